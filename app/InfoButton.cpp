@@ -1,0 +1,4 @@
+#include "app/Reader.h"
+
+// TODO: being written.
+void TFormMain::btn_infoClick() {}

@@ -1,0 +1,4 @@
+#include "app/Reader.h"
+
+// TODO: being written.
+void TFormMain::ShowPage(unsigned int) {}

@@ -1,0 +1,28 @@
+#include "app/Reader.h"
+#include "app/info/Dlg_info.h"
+#include "platform/ApplicationSetup.h"
+#include "platform/Dialogs.h"
+#include "platform/PlatformError.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    platform::setUpApplication(application);
+    try {
+        // A file named on the command line is loaded before the window shows;
+        // if it cannot be read, the window is never shown and the program ends.
+        auto window = std::make_unique<TFormMain>(nullptr, application.arguments().value(1));
+        std::unique_ptr<TfrmInfo> info(frmInfo = new TfrmInfo(nullptr));
+        window->show();
+        application.exec();
+        frmInfo = nullptr;
+    } catch (const platform::PlatformError &error) {
+        FormMain = nullptr;
+        platform::showException(error.message());
+    }
+    return 0;
+}

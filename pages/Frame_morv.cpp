@@ -1,0 +1,6 @@
+#include "pages/Frame_morv.h"
+
+TFrameMorv::TFrameMorv(QWidget *parent) : QFrame(parent) {}
+
+void TFrameMorv::SetupPage() {}
+

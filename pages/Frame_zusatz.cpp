@@ -1,0 +1,7 @@
+#include "pages/Frame_zusatz.h"
+
+TFrameZusatz::TFrameZusatz(QWidget *parent) : QFrame(parent) {}
+
+void TFrameZusatz::SetupPage() {}
+
+void TFrameZusatz::UpdatePage() {}

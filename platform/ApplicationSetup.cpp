@@ -1,0 +1,21 @@
+#include "platform/ApplicationSetup.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace platform {
+
+void setUpApplication(QApplication &application)
+{
+    QApplication::setApplicationName("HEX Varnitor");
+    QApplication::setApplicationDisplayName("HEX Varnitor");
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(german);
+    auto *translator = new QTranslator(&application);
+    if (translator->load(german, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "HexBuilder.h"
+#include "ScriptedDialogs.h"
+#include "app/Reader.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A test with the real main window, headless, its boxes answered by the
+// script, and a fresh temporary folder for files.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A path in the temporary folder.
+    QString path(const QString &name) const { return dir.filePath(name); }
+    std::string pathStd(const QString &name) const { return path(name).toStdString(); }
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TFormMain> window;
+};

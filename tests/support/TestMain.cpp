@@ -1,0 +1,15 @@
+#include "platform/ApplicationSetup.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+// Every test executable drives the real widgets headless.
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    platform::setUpApplication(application);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
