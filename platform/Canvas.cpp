@@ -1,0 +1,89 @@
+#include "platform/Canvas.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+Canvas::Canvas(QWidget *parent) : QWidget(parent)
+{
+    picture = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+}
+
+void Canvas::lineTo(int x, int y)
+{
+    const QPoint end(x, y);
+    if (end != penPosition) {
+        // The end point belongs to the next line, not to this one.
+        const bool keepEnd = pen.width() <= 1 && picture.rect().contains(end);
+        const QRgb endPixel = keepEnd ? picture.pixel(end) : 0;
+        QPainter painter(&picture);
+        painter.setPen(pen);
+        painter.drawLine(penPosition, end);
+        painter.end();
+        if (keepEnd)
+            picture.setPixel(end, endPixel);
+    }
+    penPosition = end;
+}
+
+void Canvas::rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    QPainter painter(&picture);
+    painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), brush);
+    if (pen.style() != Qt::NoPen) {
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        // Outline inside the rectangle: the last pixel row and column are x2-1, y2-1.
+        painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    }
+}
+
+void Canvas::fillRect(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    QPainter painter(&picture);
+    painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), brush);
+}
+
+void Canvas::clear() { picture.fill(brush.color()); }
+
+void Canvas::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture);
+}
+
+void Canvas::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (picture.size() == size())
+        return;
+    QImage grown(qMax(1, width()), qMax(1, height()), QImage::Format_RGB32);
+    grown.fill(Qt::white);
+    QPainter painter(&grown);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    picture = grown;
+}
+
+void Canvas::mousePressEvent(QMouseEvent *event)
+{
+    emit mousePressed(event->button(), event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMoved(event->buttons(), event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit mouseReleased(event->button(), event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+} // namespace platform

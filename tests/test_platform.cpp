@@ -1,0 +1,163 @@
+#include "platform/Canvas.h"
+#include "platform/NumberConversion.h"
+#include "platform/QtDialogs.h"
+#include "platform/TextFile.h"
+#include "platform/UpDown.h"
+#include "support/ScriptedDialogs.h"
+
+#include "platform/FileDialog.h"
+#include "platform/PlatformError.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(NumberConversion, AcceptsOnlySignedDecimalIntegersOf32Bits)
+{
+    struct Case {
+        const char *text;
+        bool converts;
+        int value;
+    };
+    const Case cases[] = {
+        {"0", true, 0},          {"42", true, 42},     {"-7", true, -7},
+        {"+12", true, 12},       {"007", true, 7},     {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},        {"2147483648", false, 0},
+        {"", false, 0},          {"-", false, 0},      {" 5", false, 0},
+        {"5 ", false, 0},        {"1.5", false, 0},    {"1,5", false, 0},
+        {"$FF", false, 0},       {"0x10", false, 0},   {"12a", false, 0},
+        {"99999999999999999999", false, 0},
+    };
+    for (const Case &c : cases) {
+        int value = 12345;
+        EXPECT_EQ(platform::tryStrToInt(c.text, value), c.converts) << c.text;
+        if (c.converts)
+            EXPECT_EQ(value, c.value) << c.text;
+        else
+            EXPECT_EQ(value, 12345) << c.text;
+    }
+    EXPECT_THROW(platform::strToInt("x"), platform::PlatformError);
+}
+
+TEST(NumberConversion, FractionsUseTheDecimalComma)
+{
+    EXPECT_DOUBLE_EQ(platform::strToFloat("0,5"), 0.5);
+    EXPECT_DOUBLE_EQ(platform::strToFloat("3"), 3.0);
+    EXPECT_THROW(platform::strToFloat("abc"), platform::PlatformError);
+    EXPECT_THROW(platform::strToFloat(""), platform::PlatformError);
+}
+
+TEST(TextFile, SplitsAtCrLfLfAndCr)
+{
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(platform::splitLines("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
+    EXPECT_EQ(platform::splitLines("a\r\n"), (Lines{"a"}));
+    EXPECT_EQ(platform::splitLines("a\n\nb\n"), (Lines{"a", "", "b"}));
+    EXPECT_EQ(platform::splitLines(""), Lines{});
+}
+
+TEST(TextFile, WritesCrLfAndKeepsTheOldFileWhenTheWriteFails)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("out.hex");
+    platform::writeTextLines(name, {":00000001FF", "x"});
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(":00000001FF\r\nx\r\n"));
+    file.close();
+
+    EXPECT_THROW(platform::writeTextLines(dir.filePath("missing/out.hex"), {"a"}), platform::PlatformError);
+    EXPECT_THROW(platform::readTextLines(dir.filePath("nothing.hex")), platform::PlatformError);
+    EXPECT_THROW(platform::readTextLines(dir.path()), platform::PlatformError);
+}
+
+TEST(FileDialog, AddsTheDefaultExtensionAndAsksBeforeOverwriting)
+{
+    QTemporaryDir dir;
+    QFile existing(dir.filePath("old.hex"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    ScriptedDialogs dialogs;
+    platform::FileDialog save(platform::FileDialog::Kind::Save);
+    save.filter = "HEX|*.hex|TXT|*.txt|*.*|*.*";
+    save.defaultExt = "hex";
+    save.overwritePrompt = true;
+
+    dialogs.answerSave(dir.filePath("new"));
+    ASSERT_TRUE(save.execute());
+    EXPECT_EQ(save.fileName, dir.filePath("new.hex"));
+
+    // No at the overwrite question returns to the dialog; cancelling it ends.
+    dialogs.answerSave(dir.filePath("old")).answerMessage(platform::MsgButton::No).cancelSave();
+    EXPECT_FALSE(save.execute());
+    dialogs.answerSave(dir.filePath("old.hex")).answerMessage(platform::MsgButton::Yes);
+    EXPECT_TRUE(save.execute());
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[1], platform::overwriteQuestion(dir.filePath("old.hex")));
+    EXPECT_EQ(dialogs.requests().front().filter, "HEX|*.hex|TXT|*.txt|*.*|*.*");
+    EXPECT_EQ(dialogs.requests().front().defaultExt, "hex");
+}
+
+TEST(QtDialogs, TranslateFiltersAndLineBreaks)
+{
+    EXPECT_EQ(platform::qtFileFilter("HEX|*.hex|TXT|*.txt|*.*|*.*"), "HEX (*.hex);;TXT (*.txt);;*.* (*)");
+    EXPECT_EQ(platform::messageText("a\rb\r\nc"), "a\nb\nc");
+}
+
+TEST(WebAddress, OnlyHttpAndHttpsAreOpened)
+{
+    ScriptedDialogs dialogs;
+    platform::openWebAddress("https://example.org/a.htm");
+    platform::openWebAddress("http://example.org");
+    platform::openWebAddress("file:///etc/passwd");
+    platform::openWebAddress("javascript:alert(1)");
+    platform::openWebAddress("/bau_pic/x.htm");
+    EXPECT_EQ(dialogs.urls(), (std::vector<QString>{"https://example.org/a.htm", "http://example.org"}));
+}
+
+TEST(UpDown, StepsFromTheEditsNumberWithinItsRange)
+{
+    QLineEdit edit;
+    platform::UpDown upDown;
+    upDown.setAssociate(&edit);
+    upDown.setRange(1, 50);
+    upDown.setPosition(10);
+    EXPECT_EQ(edit.text(), "10");
+    edit.setText("49");
+    upDown.stepUp();
+    EXPECT_EQ(edit.text(), "50");
+    upDown.stepUp();
+    EXPECT_EQ(edit.text(), "50");
+    edit.setText("abc"); // no number: the last position counts
+    upDown.stepDown();
+    EXPECT_EQ(edit.text(), "49");
+    upDown.setPosition(-3);
+    EXPECT_EQ(upDown.position(), 1);
+}
+
+TEST(Canvas, RectanglesCoverTheirLeftTopButNotTheirRightBottomEdge)
+{
+    platform::Canvas canvas;
+    canvas.resize(20, 20);
+    canvas.brush = QBrush(Qt::white);
+    canvas.clear();
+    canvas.brush = QBrush(Qt::red);
+    canvas.pen = QPen(Qt::NoPen);
+    canvas.rectangle(2, 3, 5, 6);
+    EXPECT_EQ(canvas.pixel(2, 3), QColor(Qt::red));
+    EXPECT_EQ(canvas.pixel(4, 5), QColor(Qt::red));
+    EXPECT_EQ(canvas.pixel(5, 5), QColor(Qt::white));
+    EXPECT_EQ(canvas.pixel(4, 6), QColor(Qt::white));
+    canvas.rectangle(8, 8, 8, 12); // empty: nothing
+    EXPECT_EQ(canvas.pixel(8, 8), QColor(Qt::white));
+
+    canvas.pen = QPen(Qt::black);
+    canvas.moveTo(0, 10);
+    canvas.lineTo(5, 10);
+    EXPECT_EQ(canvas.pixel(0, 10), QColor(Qt::black));
+    EXPECT_EQ(canvas.pixel(4, 10), QColor(Qt::black));
+    EXPECT_EQ(canvas.pixel(5, 10), QColor(Qt::white));
+}
