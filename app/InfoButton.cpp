@@ -1,4 +1,11 @@
 #include "app/Reader.h"
 
-// TODO: being written.
-void TFormMain::btn_infoClick() {}
+#include "app/info/Dlg_info.h"
+
+// A new dialog per click, so it shows the image of this moment, edits not
+// yet saved included; freed when it closes.
+void TFormMain::btn_infoClick()
+{
+    TfrmInfo dialog(this);
+    dialog.exec();
+}

@@ -74,8 +74,16 @@ TFormMain::TFormMain(QWidget *parent, const QString &firstArgument) : QWidget(pa
     // 10. to 12.
     ReadSettings();
     ResetLayout();
-    if (!firstArgument.isEmpty())
-        LoadHexFile(QFile::encodeName(firstArgument).toStdString());
+    if (!firstArgument.isEmpty()) {
+        // A file that cannot be read ends the construction; the destructor
+        // will not run, so FormMain is cleared here.
+        try {
+            LoadHexFile(QFile::encodeName(firstArgument).toStdString());
+        } catch (...) {
+            FormMain = nullptr;
+            throw;
+        }
+    }
 }
 
 TFormMain::~TFormMain()

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "ui_Frame_blinkmuster.h"
+
 #include <QFrame>
 
-// Page frame; its controls and handlers are filled in by the page's own work.
-class TFrameBlinkmuster : public QFrame {
+// The blink-pattern page for 4 outputs. It edits a working copy; an enabled
+// "Übernehmen" button marks changes not yet written into the image.
+class TFrameBlinkmuster : public QFrame, public Ui::TFrameBlinkmuster
+{
     Q_OBJECT
 public:
     explicit TFrameBlinkmuster(QWidget *parent = nullptr);

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "ui_Frame_morv.h"
+
 #include <QFrame>
 
-// Page frame; its controls and handlers are filled in by the page's own work.
-class TFrameMorv : public QFrame {
+// The servo curve page. It edits a working copy; an enabled "übernehmen"
+// button marks changes not yet written into the image (also those made on
+// the servo address page beside it).
+class TFrameMorv : public QFrame, public Ui::TFrameMorv
+{
     Q_OBJECT
 public:
     explicit TFrameMorv(QWidget *parent = nullptr);
@@ -11,5 +16,4 @@ public:
     bool Busy = false;
 
     void SetupPage();
-
 };

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "ui_Frame_morv_adr.h"
+
 #include <QFrame>
 
-// Page frame; its controls and handlers are filled in by the page's own work.
-class TFrameMorvAdr : public QFrame {
+// The servo address page, shown with the servo curve page over the lower
+// part of the address rows. Its edits go into the servo page's working copy.
+class TFrameMorvAdr : public QFrame, public Ui::TFrameMorvAdr
+{
     Q_OBJECT
 public:
     explicit TFrameMorvAdr(QWidget *parent = nullptr);
@@ -11,5 +15,4 @@ public:
     bool Busy = false;
 
     void SetupPage();
-
 };

@@ -1,7 +1,117 @@
 #include "pages/Frame_register.h"
 
-TFrameRegister::TFrameRegister(QWidget *parent) : QFrame(parent) {}
+#include "app/Reader.h"
+#include "core/HexConverter.h"
+#include "pages/CvList.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/NumberConversion.h"
 
-void TFrameRegister::SetupPage() {}
+#include <QLabel>
+#include <QLineEdit>
 
-void TFrameRegister::UpdatePage() {}
+#include <algorithm>
+
+namespace
+{
+
+const char *const kInvalidInput = "Ungültige Eingabe.\rZugelassen sind nur Zahlen";
+
+constexpr int kRowsPerColumn = 21;
+constexpr int kColumnWidth = 230;
+
+} // namespace
+
+TFrameRegister::TFrameRegister(QWidget *parent) : QFrame(parent)
+{
+    setupUi(this);
+    for (int i = 0; i < CvRowMax; ++i) {
+        const int x = 5 + kColumnWidth * (i / kRowsPerColumn);
+        const int y = 15 + 25 * (i % kRowsPerColumn);
+        QLabel *label = new QLabel(pnl_cv);
+        label->setGeometry(x, y + 4, 100, 20);
+        QLineEdit *edit = new QLineEdit(pnl_cv);
+        edit->setGeometry(x + 170, y, 40, 20);
+        // Their own font, not the panel's.
+        label->setFont(platform::sansFont(11));
+        edit->setFont(platform::sansFont(11));
+        label->hide();
+        edit->hide();
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { CvEditChange(edit); });
+        CvLabel[i] = label;
+        CvEdit[i] = edit;
+    }
+}
+
+void TFrameRegister::SetupPage()
+{
+    Busy = true;
+    pnl_cv->show();
+    // The panel fills the frame; Qt would follow a new frame size only once
+    // the window is shown, and the separators are sized from the panel now.
+    pnl_cv->setGeometry(rect());
+    for (int i = 0; i < CvRowMax; ++i) {
+        CvLabel[i]->hide();
+        CvEdit[i]->hide();
+    }
+    CvRowCount = 0;
+    int left = kColumnWidth;
+    for (QFrame *line : {Line1, Line2, Line3}) {
+        line->setGeometry(left, 8, 2, pnl_cv->height() - 1);
+        left += kColumnWidth;
+    }
+    Busy = false;
+}
+
+void TFrameRegister::UpdatePage()
+{
+    Busy = true;
+    const std::span<const CvEntry> cvs = cvListFor(FormMain->VariantId);
+    if (!cvs.empty()) {
+        int row = 0;
+        for (const CvEntry &cv : cvs) {
+            if (row >= CvRowMax)
+                break;
+            CvLabel[row]->setText(QString::fromUtf8(cv.caption));
+            CvLabel[row]->adjustSize();
+            CvEeAddress[row] = cv.eeAddress;
+            ++row;
+        }
+        CvRowCount = row;
+    }
+    for (int i = 0; i < CvRowCount; ++i)
+        CvEdit[i]->setText(QString::number(hexConverter.HexByteToInt(FormMain->Hex_EE[CvEeAddress[i]])));
+    Busy = false;
+    for (int i = 0; i < CvRowMax; ++i) {
+        const bool used = !CvLabel[i]->text().isEmpty();
+        CvLabel[i]->setVisible(used);
+        CvEdit[i]->setVisible(used);
+    }
+}
+
+void TFrameRegister::CvEditChange(QObject *Sender)
+{
+    if (Busy)
+        return;
+    const auto end = CvEdit.begin() + CvRowCount;
+    const auto found = std::find(CvEdit.begin(), end, Sender);
+    if (found == end)
+        return;
+    const int row = static_cast<int>(found - CvEdit.begin());
+    QLineEdit *edit = *found;
+    const QString text = edit->text();
+    if (text.isEmpty())
+        return;
+    int value = 0;
+    if (!platform::tryStrToInt(text, value)) {
+        platform::warning(kInvalidInput, platform::MsgButtons::Cancel);
+        edit->setFocus();
+        return;
+    }
+    // An EEPROM byte holds 0..255: a number outside is stored at the nearest
+    // end, and the field then shows what the EEPROM holds.
+    const int stored = std::clamp(value, 0, 255);
+    FormMain->Hex_EE[CvEeAddress[row]] = FormMain->HexByteText[stored];
+    if (stored != value)
+        edit->setText(QString::number(stored));
+}

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ui_Frame_zusatz.h"
+
 #include <QFrame>
 
-// Page frame; its controls and handlers are filled in by the page's own work.
-class TFrameZusatz : public QFrame {
+// The extras page: option bytes of the EEPROM, each change written at once.
+class TFrameZusatz : public QFrame, public Ui::TFrameZusatz
+{
     Q_OBJECT
 public:
     explicit TFrameZusatz(QWidget *parent = nullptr);

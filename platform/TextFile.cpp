@@ -41,15 +41,20 @@ std::vector<std::string> readTextLines(const QString &fileName)
 
 void writeTextLines(const QString &fileName, const std::vector<std::string> &lines)
 {
+    // A device or pipe cannot be replaced whole; QSaveFile would put a
+    // regular file in its place wherever the folder is writable.
+    const QFileInfo target(fileName);
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if ((target.exists() && !target.isFile()) || !file.open(QIODevice::WriteOnly))
         throw PlatformError(QString("Datei %1 kann nicht erstellt werden.").arg(fileName));
     QByteArray content;
     for (const std::string &line : lines) {
         content.append(line.data(), static_cast<qsizetype>(line.size()));
         content.append("\r\n");
     }
-    if (file.write(content) != content.size() || !file.commit())
+    // flush() first: Qt 6.4's commit() ignores a failed flush of its buffer
+    // and would put the truncated file in place of the old one.
+    if (file.write(content) != content.size() || !file.flush() || !file.commit())
         throw PlatformError(QString("Fehler beim Schreiben der Datei %1.").arg(fileName));
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// The names of the plain "*.hex" files of a folder (the extension in any
+// letter case; no folders, hidden or system files), in the order the
+// original platform's file system lists them: by name, letter case
+// ignored, comparing upper-cased characters. An empty folder name stands for
+// the current directory; a folder that cannot be listed gives no names.
+QStringList listHexFiles(const QString &folder);
+
+// The order of listHexFiles: true when a comes before b.
+bool listedBefore(const QString &a, const QString &b);
+
+} // namespace platform

@@ -1,0 +1,153 @@
+// The "<" and ">" buttons: the neighbours of the loaded file in its folder.
+
+#include "support/InfoFixtures.h"
+#include "support/MainWindowTest.h"
+
+#include "platform/FolderListing.h"
+
+#include <QDir>
+#include <QPushButton>
+
+namespace {
+
+// Variant 0x8 is recognised and loads without a question.
+constexpr int kQuietVariant = 0x8;
+
+} // namespace
+
+class Neighbours : public MainWindowTest {
+protected:
+    // Makes the files (empty ones suffice for the search) in a folder of the
+    // temporary folder; returns the folder with its trailing separator.
+    std::string folderWith(const QString &folder, const QStringList &names)
+    {
+        QDir(dir.path()).mkpath(folder);
+        for (const QString &name : names)
+            writeTextFile(path(folder + "/" + name), {});
+        return pathStd(folder) + "/";
+    }
+
+    std::pair<std::string, std::string> neighboursOf(const std::string &name)
+    {
+        window->FindNeighbourFiles(name);
+        return {window->PrevFileName, window->NextFileName};
+    }
+};
+
+TEST_F(Neighbours, StepThroughTheFolderAndWrapAtBothEnds)
+{
+    struct Case {
+        QStringList files;
+        QString loaded;
+        QString prev; // "" for none
+        QString next;
+    };
+    const std::vector<Case> cases = {
+        {{"a.hex"}, "a.hex", "", ""},
+        {{"a.hex", "b.hex"}, "a.hex", "b.hex", ""},
+        {{"a.hex", "b.hex"}, "b.hex", "a.hex", ""},
+        {{"a.hex", "b.hex", "c.hex"}, "a.hex", "c.hex", "b.hex"},
+        {{"a.hex", "b.hex", "c.hex"}, "b.hex", "a.hex", "c.hex"},
+        {{"a.hex", "b.hex", "c.hex"}, "c.hex", "b.hex", "a.hex"},
+        {{"a.hex", "b.hex", "c.hex", "d.hex"}, "a.hex", "d.hex", "b.hex"},
+        {{"a.hex", "b.hex", "c.hex", "d.hex"}, "c.hex", "b.hex", "d.hex"},
+        {{"a.hex", "b.hex", "c.hex", "d.hex"}, "d.hex", "c.hex", "a.hex"},
+    };
+    int folderNumber = 0;
+    for (const Case &c : cases) {
+        const std::string folder = folderWith(QString("f%1").arg(folderNumber++), c.files);
+        const auto full = [&](const QString &name) {
+            return name.isEmpty() ? std::string() : folder + name.toStdString();
+        };
+        const auto [prev, next] = neighboursOf(full(c.loaded));
+        EXPECT_EQ(prev, full(c.prev)) << c.files.join(',').toStdString() << " from " << c.loaded.toStdString();
+        EXPECT_EQ(next, full(c.next)) << c.files.join(',').toStdString() << " from " << c.loaded.toStdString();
+    }
+}
+
+TEST_F(Neighbours, OnlyPlainHexFilesCountInNameOrderIgnoringLetterCase)
+{
+    const std::string folder = folderWith("mixed", {"b.hex", "C.HEX", "a.Hex", "notes.txt", "d.hex.bak", ".hidden.hex"});
+    QDir(dir.path()).mkpath("mixed/sub.hex");
+    EXPECT_EQ(platform::listHexFiles(QString::fromStdString(folder)), (QStringList{"a.Hex", "b.hex", "C.HEX"}));
+
+    EXPECT_EQ(neighboursOf(folder + "b.hex"), std::make_pair(folder + "a.Hex", folder + "C.HEX"));
+    EXPECT_EQ(neighboursOf(folder + "C.HEX"), std::make_pair(folder + "b.hex", folder + "a.Hex"));
+}
+
+TEST_F(Neighbours, OrderComparesUpperCasedNames)
+{
+    // Upper-cased, "_" (0x5F) comes after the letters and "1" before them.
+    const std::string folder = folderWith("order", {"a_b.hex", "AB.hex", "ab1.hex", "Zz.hex", "y.hex"});
+    EXPECT_EQ(platform::listHexFiles(QString::fromStdString(folder)),
+              (QStringList{"AB.hex", "ab1.hex", "a_b.hex", "y.hex", "Zz.hex"}));
+}
+
+TEST_F(Neighbours, ANameThatIsNotListedHasNoNeighbours)
+{
+    const std::string folder = folderWith("other", {"a.hex", "b.hex", "c.hex", "text.txt", "Upper.HEX"});
+    for (const std::string &loaded : {folder + "text.txt", folder + "gone.hex", folder + "upper.hex",
+                                      folder + "B.hex", folder, std::string()}) {
+        window->PrevFileName = "stale";
+        window->NextFileName = "stale";
+        EXPECT_EQ(neighboursOf(loaded), std::make_pair(std::string(), std::string())) << loaded;
+    }
+}
+
+TEST_F(Neighbours, ButtonsLoadTheNeighbourAndSearchAgain)
+{
+    QDir(dir.path()).mkpath("set");
+    for (const char *name : {"a.hex", "b.hex", "c.hex"})
+        variantImage(kQuietVariant).writeTo(path(QString("set/") + name));
+    const std::string folder = pathStd("set") + "/";
+
+    window->FindNeighbourFiles(folder + "b.hex");
+    window->btn_next->click();
+    EXPECT_EQ(window->LastFileName, folder + "c.hex");
+    EXPECT_EQ(window->PrevFileName, folder + "b.hex");
+    EXPECT_EQ(window->NextFileName, folder + "a.hex");
+
+    window->btn_next->click();
+    EXPECT_EQ(window->LastFileName, folder + "a.hex");
+    window->btn_prev->click();
+    EXPECT_EQ(window->LastFileName, folder + "c.hex");
+    window->btn_prev->click();
+    EXPECT_EQ(window->LastFileName, folder + "b.hex");
+    EXPECT_TRUE(window->btn_save->isEnabled());
+    EXPECT_TRUE(dialogs.requests().empty());
+}
+
+TEST_F(Neighbours, AButtonWithoutNameLoadsNothing)
+{
+    QDir(dir.path()).mkpath("pair");
+    for (const char *name : {"a.hex", "b.hex"})
+        variantImage(kQuietVariant).writeTo(path(QString("pair/") + name));
+    const std::string folder = pathStd("pair") + "/";
+
+    window->LoadHexFile(folder + "a.hex");
+    window->FindNeighbourFiles(folder + "a.hex");
+    ASSERT_EQ(window->NextFileName, "");
+    window->btn_next->click();
+    EXPECT_EQ(window->LastFileName, folder + "a.hex");
+    EXPECT_EQ(window->PrevFileName, "");
+    EXPECT_TRUE(dialogs.requests().empty());
+}
+
+TEST_F(Neighbours, TheLoadThroughTheDialogSearchesButTheCommandLineLoadDoesNot)
+{
+    QDir(dir.path()).mkpath("set");
+    for (const char *name : {"a.hex", "b.hex", "c.hex"})
+        variantImage(kQuietVariant).writeTo(path(QString("set/") + name));
+    const std::string folder = pathStd("set") + "/";
+
+    window.reset();
+    window = std::make_unique<TFormMain>(nullptr, QString::fromStdString(folder + "b.hex"));
+    EXPECT_EQ(window->LastFileName, folder + "b.hex");
+    EXPECT_EQ(window->PrevFileName, "");
+    EXPECT_EQ(window->NextFileName, "");
+
+    dialogs.answerOpen(QString::fromStdString(folder + "c.hex"));
+    window->btn_load->click();
+    EXPECT_EQ(window->PrevFileName, folder + "b.hex");
+    EXPECT_EQ(window->NextFileName, folder + "a.hex");
+}
