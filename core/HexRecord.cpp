@@ -32,12 +32,14 @@ HexRecord decodeData(HexRecord record)
         record.kind = HexRecordKind::ProgramMemory;
         record.start = record.high * 256 + record.low;
     } else if (record.high == 0x40) {
-        if (record.low == 0x00)
+        if (record.low == 0x00) {
             record.kind = HexRecordKind::Id;
-        else if (record.low == 0x0E)
+        } else if (record.low == 0x0E) {
             record.kind = HexRecordKind::Config;
-        else
-            return record.kind = HexRecordKind::OtherId, record;
+        } else {
+            record.kind = HexRecordKind::OtherId; // ignored as a whole, data unread
+            return record;
+        }
     } else if (record.high == 0x42 || record.high == 0x43) {
         record.kind = HexRecordKind::Eeprom;
         record.start = (record.high == 0x43 ? 128 : 0) + record.low / 2;
