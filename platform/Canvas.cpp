@@ -13,6 +13,7 @@ Canvas::Canvas(QWidget *parent) : QWidget(parent)
 
 void Canvas::lineTo(int x, int y)
 {
+    fitPicture();
     const QPoint end(x, y);
     if (end != penPosition) {
         // The end point belongs to the next line, not to this one.
@@ -30,6 +31,7 @@ void Canvas::lineTo(int x, int y)
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
+    fitPicture();
     if (x2 <= x1 || y2 <= y1)
         return;
     QPainter painter(&picture);
@@ -44,13 +46,18 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
 
 void Canvas::fillRect(int x1, int y1, int x2, int y2)
 {
+    fitPicture();
     if (x2 <= x1 || y2 <= y1)
         return;
     QPainter painter(&picture);
     painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), brush);
 }
 
-void Canvas::clear() { picture.fill(brush.color()); }
+void Canvas::clear()
+{
+    fitPicture();
+    picture.fill(brush.color());
+}
 
 void Canvas::paintEvent(QPaintEvent *)
 {
@@ -61,9 +68,15 @@ void Canvas::paintEvent(QPaintEvent *)
 void Canvas::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (picture.size() == size())
+    fitPicture();
+}
+
+void Canvas::fitPicture()
+{
+    const QSize wanted(qMax(1, width()), qMax(1, height()));
+    if (picture.size() == wanted)
         return;
-    QImage grown(qMax(1, width()), qMax(1, height()), QImage::Format_RGB32);
+    QImage grown(wanted, QImage::Format_RGB32);
     grown.fill(Qt::white);
     QPainter painter(&grown);
     painter.drawImage(0, 0, picture);

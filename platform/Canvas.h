@@ -16,7 +16,11 @@ class Canvas : public QWidget {
 public:
     explicit Canvas(QWidget *parent = nullptr);
 
-    QImage &image() { return picture; }
+    QImage &image()
+    {
+        fitPicture();
+        return picture;
+    }
     const QImage &image() const { return picture; }
 
     QPen pen{Qt::black};
@@ -49,6 +53,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Qt holds resize events back for hidden widgets, so a page filled
+    // before the window shows would draw into a picture of the old size:
+    // every drawing first matches the picture to the widget.
+    void fitPicture();
+
     QImage picture;
     QPoint penPosition;
 };

@@ -149,6 +149,11 @@ TEST_F(PageDispatcher, ShowingAPageAgainStartsItWithoutPendingChanges)
         {3, window->FrameBlinkmuster_led1->led_blinkmuster_btn_uebernehmen},
         {4, window->FrameMorv1->servo_btn_uebernehmen},
     };
+    // The blink pages' first address with count and stretch in range: a
+    // blank image's 0xFF is clamped on showing and left pending, as it should.
+    for (int entry : {53, 54, 101, 102})
+        window->Hex_ROM[0x600 + 2 * entry] = "0A";
+    window->Hex_ROM[0x600 + 2 * 104] = "01";
     for (const auto &c : cases) {
         SCOPED_TRACE(c.page);
         c.apply->setEnabled(true); // an edit left unapplied

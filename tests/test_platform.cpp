@@ -161,3 +161,14 @@ TEST(Canvas, RectanglesCoverTheirLeftTopButNotTheirRightBottomEdge)
     EXPECT_EQ(canvas.pixel(4, 10), QColor(Qt::black));
     EXPECT_EQ(canvas.pixel(5, 10), QColor(Qt::white));
 }
+
+TEST(Canvas, DrawsAtItsOwnSizeAlsoBeforeItIsShown)
+{
+    QWidget hiddenParent;
+    platform::Canvas canvas(&hiddenParent);
+    canvas.setGeometry(0, 0, 50, 30); // no resize event while hidden
+    canvas.brush = QBrush(Qt::blue);
+    canvas.fillRect(40, 20, 50, 30);
+    EXPECT_EQ(canvas.image().size(), QSize(50, 30));
+    EXPECT_EQ(canvas.pixel(49, 29), QColor(Qt::blue));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// The time texts of the blink-pattern pages.
+namespace blink
+{
+
+// A fixed-point number as the pages print it: `decimals` places, the German
+// decimal comma, padded with blanks on the left to at least `width`.
+std::string fixedText(double value, int width, int decimals);
+
+// The 4-output page: the step raster in seconds and the whole run in ms.
+std::string rasterText(int stretch);
+std::string totalText(int stretch, int count);
+
+} // namespace blink
