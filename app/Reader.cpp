@@ -44,6 +44,8 @@ TFormMain::TFormMain(QWidget *parent, const QString &firstArgument) : QWidget(pa
     GroupBoxImage->setPalette(logoBox);
     Image2->setPixmap(QPixmap(":/logo.jpg"));
     Image2->resize(Image2->pixmap().size());
+    // The save dialog's options, as set on the form: ask before overwriting.
+    SaveDialog1.overwritePrompt = true;
     GroupBoxImage->installEventFilter(this);
     Image2->installEventFilter(this);
     connectHandlers();
