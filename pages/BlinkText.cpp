@@ -1,6 +1,5 @@
 #include "pages/BlinkText.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -9,11 +8,11 @@ namespace blink
 
 std::string fixedText(double value, int width, int decimals)
 {
-    // to_chars ignores the C locale, which Qt sets from the environment.
+    // The pages print these texts with C formats ("%2.2f"), which write a
+    // decimal point whatever the locale; to_chars does the same.
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     std::string text = result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("0");
-    std::replace(text.begin(), text.end(), '.', ',');
     if (static_cast<int>(text.size()) < width)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;

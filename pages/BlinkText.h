@@ -6,8 +6,8 @@
 namespace blink
 {
 
-// A fixed-point number as the pages print it: `decimals` places, the German
-// decimal comma, padded with blanks on the left to at least `width`.
+// A fixed-point number as the C format "%W.Pf" prints it: `decimals` places,
+// a decimal point, padded with blanks on the left to at least `width`.
 std::string fixedText(double value, int width, int decimals);
 
 // The 4-output page: the step raster in seconds and the whole run in ms.

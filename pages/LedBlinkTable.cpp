@@ -1,7 +1,8 @@
 #include "pages/LedBlinkTable.h"
 
+#include "pages/BlinkText.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace ledblink {
@@ -73,18 +74,6 @@ void copyBlock(Table &table, int fromAddress, int toBase)
 
 namespace {
 
-// printf's "%W.Pf" with the German decimal comma, whatever the C locale.
-std::string fixed(double value, int width, int precision)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
-    std::string text(buffer, result.ptr);
-    std::replace(text.begin(), text.end(), '.', ',');
-    if (static_cast<int>(text.size()) < width)
-        text.insert(0, width - text.size(), ' ');
-    return text;
-}
-
 // Milliseconds of one step; wide enough for any stretch an edit can hold.
 float rasterMs(int stretch) { return static_cast<float>(static_cast<long long>(stretch) * 20); }
 
@@ -94,20 +83,20 @@ std::string rasterText(int stretch)
 {
     const float raster = rasterMs(stretch);
     if (raster < 1000)
-        return "Zeit-Raster = " + fixed(raster, 3, 0) + " ms";
-    return "Zeit-Raster = " + fixed(raster * 0.001, 3, 4) + " s";
+        return "Zeit-Raster = " + blink::fixedText(raster, 3, 0) + " ms";
+    return "Zeit-Raster = " + blink::fixedText(raster * 0.001, 3, 4) + " s";
 }
 
 std::string totalText(int count, int stretch)
 {
     const float total = static_cast<float>(count) * rasterMs(stretch);
     if (total < 1000)
-        return "Gesamtzeit = " + fixed(total, 3, 0) + " ms";
+        return "Gesamtzeit = " + blink::fixedText(total, 3, 0) + " ms";
     if (total < 60000)
-        return "Gesamtzeit = " + fixed(total * 0.001, 3, 4) + " s";
+        return "Gesamtzeit = " + blink::fixedText(total * 0.001, 3, 4) + " s";
     if (total < 6000000)
-        return "Gesamtzeit = " + fixed(total / 60000.0, 3, 4) + " min";
-    return "Gesamtzeit = " + fixed(total / 3600000.0, 3, 4) + " h";
+        return "Gesamtzeit = " + blink::fixedText(total / 60000.0, 3, 4) + " min";
+    return "Gesamtzeit = " + blink::fixedText(total / 3600000.0, 3, 4) + " h";
 }
 
 float stepWidthFor(int imageWidth, int count)

@@ -79,7 +79,7 @@ TEST_F(BlinkPage, ShowsTheFirstAddressAsLoaded)
     EXPECT_TRUE(page().blinkmuster_rad_a1->isChecked());
     EXPECT_EQ(page().blinkmuster_edt_Anzahl->text(), "10");
     EXPECT_EQ(page().blinkmuster_edt_stretch->text(), "10");
-    EXPECT_EQ(page().blinkmuster_lbl_KurveInfo1->text(), "Zeit-Raster = 0,20");
+    EXPECT_EQ(page().blinkmuster_lbl_KurveInfo1->text(), "Zeit-Raster = 0.20");
     EXPECT_EQ(page().blinkmuster_lbl_KurveInfo2->text(), "Gesamtzeit = 2000 ms");
     EXPECT_TRUE(page().blinkmuster_cbx_loop->isChecked());
     EXPECT_TRUE(page().blinkmuster_cbx_out1->isChecked());
@@ -198,7 +198,7 @@ TEST_F(BlinkPage, TypedCountsAreClampedAndShown)
     page().blinkmuster_edt_stretch->setText("250");
     EXPECT_EQ(page().blinkmuster_edt_stretch->text(), "200");
     page().blinkmuster_edt_Anzahl->setText("50");
-    EXPECT_EQ(page().blinkmuster_lbl_KurveInfo1->text(), "Zeit-Raster = 4,00");
+    EXPECT_EQ(page().blinkmuster_lbl_KurveInfo1->text(), "Zeit-Raster = 4.00");
     EXPECT_EQ(page().blinkmuster_lbl_KurveInfo2->text(), "Gesamtzeit = 200000 ms");
     EXPECT_TRUE(dialogs.requests().empty());
 }
@@ -323,7 +323,7 @@ TEST_F(BlinkPage, SwitchingAddressesShowsTheirParameters)
     page().blinkmuster_rad_a2->setChecked(true);
     EXPECT_EQ(page().blinkmuster_edt_Anzahl->text(), "20");
     EXPECT_EQ(page().blinkmuster_edt_stretch->text(), "25");
-    EXPECT_EQ(page().blinkmuster_lbl_KurveInfo1->text(), "Zeit-Raster = 0,50");
+    EXPECT_EQ(page().blinkmuster_lbl_KurveInfo1->text(), "Zeit-Raster = 0.50");
     EXPECT_EQ(page().blinkmuster_lbl_KurveInfo2->text(), "Gesamtzeit = 10000 ms");
     EXPECT_FALSE(page().blinkmuster_cbx_loop->isChecked());
     EXPECT_FALSE(image(4)->isHidden());

@@ -96,12 +96,12 @@ TEST(BlinkTable, CopyBlockTakesAllSixtyFourEntries)
 
 TEST(BlinkText, TimeTextsWithTheGermanComma)
 {
-    EXPECT_EQ(blink::rasterText(10), "Zeit-Raster = 0,20");
-    EXPECT_EQ(blink::rasterText(200), "Zeit-Raster = 4,00");
-    EXPECT_EQ(blink::rasterText(1), "Zeit-Raster = 0,02");
+    EXPECT_EQ(blink::rasterText(10), "Zeit-Raster = 0.20");
+    EXPECT_EQ(blink::rasterText(200), "Zeit-Raster = 4.00");
+    EXPECT_EQ(blink::rasterText(1), "Zeit-Raster = 0.02");
     EXPECT_EQ(blink::totalText(10, 10), "Gesamtzeit = 2000 ms");
     EXPECT_EQ(blink::totalText(200, 50), "Gesamtzeit = 200000 ms");
     EXPECT_EQ(blink::fixedText(20, 3, 0), " 20");
-    EXPECT_EQ(blink::fixedText(1.5, 3, 4), "1,5000");
-    EXPECT_EQ(blink::fixedText(0.5, 5, 2), " 0,50");
+    EXPECT_EQ(blink::fixedText(1.5, 3, 4), "1.5000");
+    EXPECT_EQ(blink::fixedText(0.5, 5, 2), " 0.50");
 }

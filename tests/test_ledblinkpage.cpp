@@ -87,13 +87,13 @@ TEST_F(LedBlinkPage, ShowsTheSelectedAddressPerVariant)
         int count, low, high;
         const char *count_, *stretch, *raster, *total;
     } const cases[] = {
-        {0x1DD, 10, 10, 1, "10", "10", "Zeit-Raster = 200 ms", "Gesamtzeit = 2,0000 s"},
-        {0x1DD, 100, 165, 118, "100", "30000", "Zeit-Raster = 600,0000 s", "Gesamtzeit = 16,6667 h"},
-        {0x1DD, 1, 254, 1, "1", "254", "Zeit-Raster = 5,0800 s", "Gesamtzeit = 5,0800 s"},
+        {0x1DD, 10, 10, 1, "10", "10", "Zeit-Raster = 200 ms", "Gesamtzeit = 2.0000 s"},
+        {0x1DD, 100, 165, 118, "100", "30000", "Zeit-Raster = 600.0000 s", "Gesamtzeit = 16.6667 h"},
+        {0x1DD, 1, 254, 1, "1", "254", "Zeit-Raster = 5.0800 s", "Gesamtzeit = 5.0800 s"},
         {0x1DD, 1, 1, 1, "1", "1", "Zeit-Raster =  20 ms", "Gesamtzeit =  20 ms"},
         // The older firmware reads the low part alone.
-        {0xDD, 10, 10, 7, "10", "10", "Zeit-Raster = 200 ms", "Gesamtzeit = 2,0000 s"},
-        {0xDD, 50, 200, 0, "50", "200", "Zeit-Raster = 4,0000 s", "Gesamtzeit = 3,3333 min"},
+        {0xDD, 10, 10, 7, "10", "10", "Zeit-Raster = 200 ms", "Gesamtzeit = 2.0000 s"},
+        {0xDD, 50, 200, 0, "50", "200", "Zeit-Raster = 4.0000 s", "Gesamtzeit = 3.3333 min"},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -124,8 +124,8 @@ TEST_F(LedBlinkPage, BlankTablesShowTheClampedCountAndTheRawStretch)
     load(LedBlinkImage(0x1DD).blankTables());
     EXPECT_EQ(countText(), "100");
     EXPECT_EQ(stretchText(), "65025");
-    EXPECT_EQ(page().led_blinkmuster_lbl_KurveInfo1->text(), "Zeit-Raster = 1300,5000 s");
-    EXPECT_EQ(page().led_blinkmuster_lbl_KurveInfo2->text(), "Gesamtzeit = 36,1250 h");
+    EXPECT_EQ(page().led_blinkmuster_lbl_KurveInfo1->text(), "Zeit-Raster = 1300.5000 s");
+    EXPECT_EQ(page().led_blinkmuster_lbl_KurveInfo2->text(), "Gesamtzeit = 36.1250 h");
     // The clamped count is pending; the stretch waits for its first change.
     EXPECT_TRUE(applyEnabled());
     EXPECT_EQ(entry(1, 101), 100);
@@ -288,7 +288,7 @@ TEST_F(LedBlinkPage, CountEditClampsAndWarns)
         EXPECT_FLOAT_EQ(page().StepWidth, 393.0f / c.stored);
         EXPECT_TRUE(applyEnabled());
     }
-    EXPECT_EQ(page().led_blinkmuster_lbl_KurveInfo2->text(), "Gesamtzeit = 7,4000 s");
+    EXPECT_EQ(page().led_blinkmuster_lbl_KurveInfo2->text(), "Gesamtzeit = 7.4000 s");
 
     page().led_blinkmuster_btn_verwerfen->click();
     EXPECT_FALSE(applyEnabled());
@@ -388,7 +388,7 @@ TEST_F(LedBlinkPage, SwitchingAddressesShowsTheirValues)
     page().led_blinkmuster_rad_a3->setChecked(true);
     EXPECT_EQ(countText(), "25");
     EXPECT_EQ(stretchText(), "255");
-    EXPECT_EQ(page().led_blinkmuster_lbl_KurveInfo2->text(), "Gesamtzeit = 2,1250 min");
+    EXPECT_EQ(page().led_blinkmuster_lbl_KurveInfo2->text(), "Gesamtzeit = 2.1250 min");
     EXPECT_TRUE(page().led_blinkmuster_cbx_loop->isChecked());
     EXPECT_TRUE(page().Image_led_Blink1->isHidden());
     EXPECT_TRUE(applyEnabled());

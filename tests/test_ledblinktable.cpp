@@ -135,17 +135,17 @@ TEST(LedBlinkTable, TimeTextsFromMillisecondsToHours)
         int count, stretch;
         const char *raster, *total;
     } const cases[] = {
-        {10, 10, "Zeit-Raster = 200 ms", "Gesamtzeit = 2,0000 s"},
+        {10, 10, "Zeit-Raster = 200 ms", "Gesamtzeit = 2.0000 s"},
         {1, 1, "Zeit-Raster =  20 ms", "Gesamtzeit =  20 ms"},
-        {100, 30000, "Zeit-Raster = 600,0000 s", "Gesamtzeit = 16,6667 h"},
+        {100, 30000, "Zeit-Raster = 600.0000 s", "Gesamtzeit = 16.6667 h"},
         {49, 1, "Zeit-Raster =  20 ms", "Gesamtzeit = 980 ms"},
-        {50, 1, "Zeit-Raster =  20 ms", "Gesamtzeit = 1,0000 s"},
-        {3, 50, "Zeit-Raster = 1,0000 s", "Gesamtzeit = 3,0000 s"},
-        {60, 50, "Zeit-Raster = 1,0000 s", "Gesamtzeit = 1,0000 min"},
-        {50, 100, "Zeit-Raster = 2,0000 s", "Gesamtzeit = 1,6667 min"},
-        {100, 3000, "Zeit-Raster = 60,0000 s", "Gesamtzeit = 1,6667 h"},
+        {50, 1, "Zeit-Raster =  20 ms", "Gesamtzeit = 1.0000 s"},
+        {3, 50, "Zeit-Raster = 1.0000 s", "Gesamtzeit = 3.0000 s"},
+        {60, 50, "Zeit-Raster = 1.0000 s", "Gesamtzeit = 1.0000 min"},
+        {50, 100, "Zeit-Raster = 2.0000 s", "Gesamtzeit = 1.6667 min"},
+        {100, 3000, "Zeit-Raster = 60.0000 s", "Gesamtzeit = 1.6667 h"},
         // Blank bytes: the values as decoded.
-        {100, 65025, "Zeit-Raster = 1300,5000 s", "Gesamtzeit = 36,1250 h"},
+        {100, 65025, "Zeit-Raster = 1300.5000 s", "Gesamtzeit = 36.1250 h"},
         {10, -245, "Zeit-Raster = -4900 ms", "Gesamtzeit = -49000 ms"},
     };
     for (const auto &c : cases) {
