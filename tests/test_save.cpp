@@ -358,6 +358,7 @@ TEST_F(Save, NoAtAPageQuestionEndsTheSave)
     window->FrameBlinkmuster1->show();
     window->FrameBlinkmuster_led1->show();
     PendingPages pages(*window);
+    window->FrameMorvAdr1->SetupPage(); // the pulse bytes the servo apply writes back
     const auto eeBefore = window->Hex_EE;
     window->RowAddressEdit[3]->setText("1");
 

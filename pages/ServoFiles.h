@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CurveRecord;
+class ServoTable;
+
+// The servo page's two small text files, one decimal integer per line:
+// a curve file (.cur) holds the points of one curve, a setup file (.set)
+// the whole servo table, its two halves interleaved (line 2i half A entry
+// i, line 2i + 1 half B entry i). Pure formatting and parsing; the page's
+// dialogs and messages are in ServoFileActions.
+namespace servofiles {
+
+constexpr int CurveLinesMax = 100;
+constexpr int SetupLines = 512;
+
+// The points of a curve, as many as its count limited to 1..100.
+std::vector<std::string> curveLines(const CurveRecord &record);
+// The whole table, 512 lines.
+std::vector<std::string> setupLines(const ServoTable &table);
+
+// What a file's number becomes in the table: above 255 it is 255, below 0
+// it is 0, so every entry stays a byte.
+int storedValue(int value);
+
+struct CurveFileContent {
+    bool truncated = false;        // more than 100 lines: only the first 100 are used
+    std::vector<int> points;       // the values read, up to the first bad line
+    std::optional<int> badLine;    // the first line (from 0) that is no integer
+};
+CurveFileContent readCurveLines(const std::vector<std::string> &lines);
+
+struct SetupFileContent {
+    bool tooManyLines = false;                // more than 512: nothing is used
+    std::vector<std::pair<int, int>> pairs;   // half A and B entry i, up to the first bad pair
+    std::optional<int> badLine;               // 2i of the first pair with a bad or missing line
+};
+SetupFileContent readSetupLines(const std::vector<std::string> &lines);
+
+} // namespace servofiles
