@@ -42,6 +42,11 @@ TFormMain::TFormMain(QWidget *parent, const QString &firstArgument) : QWidget(pa
     QPalette logoBox = GroupBoxImage->palette();
     logoBox.setColor(QPalette::Window, logoBox.color(QPalette::HighlightedText));
     GroupBoxImage->setPalette(logoBox);
+    // Frames paint their own background, as the original frames did: the CV
+    // list lies over the address rows' box and must hide what is under it.
+    for (QWidget *frame : std::initializer_list<QWidget *>{FrameMorvAdr1, FrameRegister1, FrameBlinkmuster1,
+                                                          FrameBlinkmuster_led1, FrameZusatz1, FrameMorv1})
+        frame->setAutoFillBackground(true);
     Image2->setPixmap(QPixmap(":/logo.jpg"));
     Image2->resize(Image2->pixmap().size());
     // The save dialog's options, as set on the form: ask before overwriting.
