@@ -72,8 +72,10 @@ void shapeLogarithmic(const CurveRecord &curve, int n)
 void shapeQuarterSine(const CurveRecord &curve, int n) { shapeSine(curve, n, 3.14159); }
 void shapeHalfSine(const CurveRecord &curve, int n) { shapeSine(curve, n, 6.28318); }
 
-bool scaleFactorAccepted(float f) { return !(f > 10.0 || static_cast<double>(f) < 0.1); }
-bool shiftAccepted(float d) { return !(d > 100.0 || d < -100.0); }
+// Written as "within" so that a NaN (the locale reads "nan" as a number)
+// is refused rather than slipping past two failed comparisons.
+bool scaleFactorAccepted(float f) { return static_cast<double>(f) >= 0.1 && f <= 10.0; }
+bool shiftAccepted(float d) { return d >= -100.0 && d <= 100.0; }
 
 void scale(const CurveRecord &curve, int n, float f)
 {

@@ -20,7 +20,8 @@ void shapeQuarterSine(const CurveRecord &curve, int n); // "1/4 Sin": half a per
 void shapeHalfSine(const CurveRecord &curve, int n);    // "1/2 Sin": one period
 
 // Accepted ranges of the two typed values (bounds included; the lower
-// scale bound compared as the double 0.1, so a typed 0,1 is accepted).
+// scale bound compared as the double 0.1, so a typed 0,1 is accepted);
+// NaN is refused.
 bool scaleFactorAccepted(float f);
 bool shiftAccepted(float d);
 // Positions limited to 0..127 after the arithmetic.

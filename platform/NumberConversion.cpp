@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <cmath>
 #include <limits>
 
 namespace platform {
@@ -48,7 +49,8 @@ bool tryStrToFloat(const QString &text, double &value)
     QLocale german(QLocale::German, QLocale::Germany);
     german.setNumberOptions(QLocale::RejectGroupSeparator);
     const double parsed = german.toDouble(text.trimmed(), &ok);
-    if (!ok || text.trimmed().isEmpty())
+    // Qt also reads "nan" and "inf"; no user of a fraction can use them.
+    if (!ok || text.trimmed().isEmpty() || !std::isfinite(parsed))
         return false;
     value = parsed;
     return true;

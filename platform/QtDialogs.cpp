@@ -15,10 +15,17 @@ QString qtFileFilter(const QString &filter)
     const QStringList parts = filter.split('|');
     QStringList entries;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
-        for (QString &pattern : patterns)
-            if (pattern == "*.*")
-                pattern = "*";
+        QStringList patterns;
+        for (const QString &pattern : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+            if (pattern == "*.*") {
+                patterns << "*";
+                continue;
+            }
+            // The original file system matched "*.hex" in any letter case.
+            patterns << pattern;
+            if (pattern.toUpper() != pattern)
+                patterns << pattern.toUpper();
+        }
         entries << QString("%1 (%2)").arg(parts[i], patterns.join(' '));
     }
     return entries.join(";;");

@@ -14,7 +14,8 @@ public:
     void showException(const QString &message) override;
 };
 
-// "HEX|*.hex|TXT|*.txt|*.*|*.*" as a Qt filter: "HEX (*.hex);;TXT (*.txt);;*.* (*)".
+// "HEX|*.hex|TXT|*.txt|*.*|*.*" as a Qt filter:
+// "HEX (*.hex *.HEX);;TXT (*.txt *.TXT);;*.* (*)".
 QString qtFileFilter(const QString &filter);
 // A "\r" or "\r\n" in a message is one line break.
 QString messageText(const QString &text);

@@ -47,6 +47,8 @@ TEST(NumberConversion, FractionsUseTheDecimalComma)
     EXPECT_DOUBLE_EQ(platform::strToFloat("3"), 3.0);
     EXPECT_THROW(platform::strToFloat("abc"), platform::PlatformError);
     EXPECT_THROW(platform::strToFloat(""), platform::PlatformError);
+    for (const char *notANumber : {"nan", "NaN", "inf", "-inf"})
+        EXPECT_THROW(platform::strToFloat(notANumber), platform::PlatformError) << notANumber;
 }
 
 TEST(TextFile, SplitsAtCrLfLfAndCr)
@@ -103,7 +105,8 @@ TEST(FileDialog, AddsTheDefaultExtensionAndAsksBeforeOverwriting)
 
 TEST(QtDialogs, TranslateFiltersAndLineBreaks)
 {
-    EXPECT_EQ(platform::qtFileFilter("HEX|*.hex|TXT|*.txt|*.*|*.*"), "HEX (*.hex);;TXT (*.txt);;*.* (*)");
+    EXPECT_EQ(platform::qtFileFilter("HEX|*.hex|TXT|*.txt|*.*|*.*"),
+              "HEX (*.hex *.HEX);;TXT (*.txt *.TXT);;*.* (*)");
     EXPECT_EQ(platform::messageText("a\rb\r\nc"), "a\nb\nc");
 }
 

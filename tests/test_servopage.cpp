@@ -536,6 +536,8 @@ TEST_F(ServoPage, ToolButtonsWorkOnTheSelectedCurve)
         {p.edt_scale, p.btn_scale, "0,05", kScaleInvalid}, {p.edt_scale, p.btn_scale, "11", kScaleInvalid},
         {p.edt_scale, p.btn_scale, "halb", kScaleInvalid}, {p.edt_shift, p.btn_shift, "101", kShiftInvalid},
         {p.edt_shift, p.btn_shift, "0.5", kShiftInvalid},
+        // The locale's conversion reads "nan" as a number, which no range excludes.
+        {p.edt_scale, p.btn_scale, "nan", kScaleInvalid}, {p.edt_shift, p.btn_shift, "NaN", kShiftInvalid},
     };
     for (const auto &c : refused) {
         dialogs.answerMessage(MsgButton::Cancel);

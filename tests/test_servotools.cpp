@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace
@@ -137,6 +138,9 @@ TEST(ServoTools, AcceptedRanges)
     EXPECT_TRUE(shiftAccepted(-100.0f));
     EXPECT_FALSE(shiftAccepted(100.5f));
     EXPECT_FALSE(shiftAccepted(-101.0f));
+    // Not a number lies in no range.
+    EXPECT_FALSE(scaleFactorAccepted(std::numeric_limits<float>::quiet_NaN()));
+    EXPECT_FALSE(shiftAccepted(std::numeric_limits<float>::quiet_NaN()));
 }
 
 TEST(ServoTools, CopyTakesPointsCountAndStretchOnly)
