@@ -2,12 +2,11 @@
 
 #include "app/Reader.h"
 #include "core/HexConverter.h"
+#include "pages/BlinkControls.h"
 #include "pages/BlinkDrawing.h"
 #include "pages/BlinkTable.h"
 #include "pages/BlinkText.h"
 #include "platform/Canvas.h"
-#include "platform/Dialogs.h"
-#include "platform/NumberConversion.h"
 #include "platform/UpDown.h"
 
 #include <QCheckBox>
@@ -25,18 +24,6 @@ namespace four = blink::four;
 
 const char *const kCountWarning = "Ungültige Eingabe.\rZugelassen sind nur Zahlen im Werte-Bereich 1..50";
 const char *const kStretchWarning = "Ungültige Eingabe.\rZugelassen sind nur Zahlen im Werte-Bereich 1..200";
-
-// Qt delivers a hidden widget's resize only when it is first shown, so the
-// picture is matched to the canvas here before each drawing: a page filled
-// before the window shows must not draw into a picture of the wrong size.
-void whiten(platform::Canvas *canvas)
-{
-    const QSize size(std::max(1, canvas->width()), std::max(1, canvas->height()));
-    if (canvas->image().size() != size)
-        canvas->image() = QImage(size, QImage::Format_RGB32);
-    canvas->brush = QBrush(Qt::white);
-    canvas->clear();
-}
 
 } // namespace
 
@@ -122,7 +109,7 @@ void TFrameBlinkmuster::SetupPage(int frameWidth)
     Busy = true;
     pnl_blinkmuster->show();
     for (platform::Canvas *image : images())
-        whiten(image);
+        blink::whiten(image);
     ImageHeight = Image_Blink1->height();
     ScaleY = blink::scaleY(ImageHeight);
     // The width given before any load is too small for the images: none.
@@ -182,10 +169,8 @@ void TFrameBlinkmuster::ShowAddressParams()
 
     // The texts as they now stand: while Busy they may still hold an
     // unclamped value.
-    int count = BlinkTable[base + four::CountEntry];
-    int stretch = BlinkTable[base + four::StretchEntry];
-    platform::tryStrToInt(blinkmuster_edt_Anzahl->text(), count);
-    platform::tryStrToInt(blinkmuster_edt_stretch->text(), stretch);
+    const int count = blink::editNumber(blinkmuster_edt_Anzahl);
+    const int stretch = blink::editNumber(blinkmuster_edt_stretch);
     blinkmuster_lbl_KurveInfo1->setText(QString::fromStdString(blink::rasterText(stretch)));
     blinkmuster_lbl_KurveInfo1->adjustSize();
     blinkmuster_lbl_KurveInfo2->setText(QString::fromStdString(blink::totalText(stretch, count)));
@@ -197,7 +182,7 @@ void TFrameBlinkmuster::DrawPatterns()
     const auto canvases = images();
     const auto boxes = outputBoxes();
     for (int k = 0; k < 4; ++k) {
-        whiten(canvases[k]);
+        blink::whiten(canvases[k]);
         // A hidden image is drawn all the same.
         canvases[k]->setVisible(boxes[k]->isChecked());
     }
@@ -220,26 +205,12 @@ void TFrameBlinkmuster::DrawPatterns()
         canvas->update();
 }
 
-bool TFrameBlinkmuster::ReadEntry(QLineEdit *edit, int minimum, int maximum, const char *warningText, int &value)
-{
-    const QString text = edit->text();
-    if (text.isEmpty())
-        return false;
-    if (!platform::tryStrToInt(text, value)) {
-        platform::warning(QString::fromUtf8(warningText), platform::MsgButtons::Cancel);
-        edit->setFocus();
-        return false;
-    }
-    value = blink::clampToRange(value, minimum, maximum);
-    return true;
-}
-
 // Stores, redraws and enables the apply button also while Busy: during a
 // fill this stores a clamped count and sets StepWidth.
 void TFrameBlinkmuster::blinkmuster_edt_AnzahlChange()
 {
     int value = 0;
-    if (!ReadEntry(blinkmuster_edt_Anzahl, four::MinCount, four::MaxCount, kCountWarning, value))
+    if (!blink::readEntry(blinkmuster_edt_Anzahl, four::MinCount, four::MaxCount, kCountWarning, value))
         return;
     BlinkTable[SelectedBlock() + four::CountEntry] = value;
     StepWidth = blink::stepWidth(Image_Blink1->width(), value);
@@ -252,7 +223,7 @@ void TFrameBlinkmuster::blinkmuster_edt_AnzahlChange()
 void TFrameBlinkmuster::blinkmuster_edt_stretchChange()
 {
     int value = 0;
-    if (!ReadEntry(blinkmuster_edt_stretch, four::MinStretch, four::MaxStretch, kStretchWarning, value))
+    if (!blink::readEntry(blinkmuster_edt_stretch, four::MinStretch, four::MaxStretch, kStretchWarning, value))
         return;
     BlinkTable[SelectedBlock() + four::StretchEntry] = value;
     DrawPatterns();

@@ -7,7 +7,6 @@
 #include <array>
 
 class QCheckBox;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -70,7 +69,4 @@ private:
 
     void OutputClick(int output);
     void CopyFrom(int address);
-    // Shared steps of the count and stretch handlers; false when the text
-    // was empty or no number (the warning has been shown).
-    bool ReadEntry(QLineEdit *edit, int minimum, int maximum, const char *warningText, int &value);
 };

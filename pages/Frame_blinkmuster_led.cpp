@@ -2,10 +2,11 @@
 
 #include "app/Reader.h"
 #include "core/HexConverter.h"
+#include "pages/BlinkControls.h"
+#include "pages/BlinkDrawing.h"
+#include "pages/BlinkTable.h"
 #include "platform/Canvas.h"
-#include "platform/Dialogs.h"
 #include "platform/Guard.h"
-#include "platform/NumberConversion.h"
 #include "platform/UpDown.h"
 
 #include <QCheckBox>
@@ -26,26 +27,6 @@ const char *const kStretchInvalidNew = "Ungültige Eingabe.\rZugelassen sind nur
 const char *const kStretchInvalidOld = "Ungültige Eingabe.\rZugelassen sind nur Zahlen im Werte-Bereich 1..200";
 
 int rightEdge(const QWidget *widget) { return widget->x() + widget->width(); }
-
-// The number an edit shows; 0 for a text that is none.
-int editNumber(const QLineEdit *edit)
-{
-    int value = 0;
-    if (!platform::tryStrToInt(edit->text(), value))
-        value = 0;
-    return value;
-}
-
-// A canvas follows its size on a resize event, which Qt holds back for a
-// window not yet shown; the page draws before that and measures nothing else.
-void fitPicture(platform::Canvas *image)
-{
-    if (image->image().size() == image->size())
-        return;
-    QImage picture(std::max(1, image->width()), std::max(1, image->height()), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    image->image() = picture;
-}
 
 } // namespace
 
@@ -152,14 +133,11 @@ void TFrameBlinkmuster_led::SetupPage(int frameWidth)
     // The panel fills the frame; Qt would follow the frame's new size only
     // once the window is shown.
     pnl_led_blinkmuster->setGeometry(rect());
-    for (int k = 0; k < 4; ++k) {
-        fitPicture(Images[k]);
-        Images[k]->brush = QBrush(Qt::white);
-        Images[k]->clear();
-    }
+    for (int k = 0; k < 4; ++k)
+        blink::whiten(Images[k]);
 
     ImageHeight = Image_led_Blink1->height();
-    ScaleY = static_cast<float>(ImageHeight) * 0.0078125f;
+    ScaleY = blink::scaleY(ImageHeight);
     const int imageWidth = std::max(1, frameWidth - Image_led_Blink1->x() - 10);
     for (platform::Canvas *image : Images)
         image->resize(imageWidth, image->height());
@@ -226,8 +204,8 @@ void TFrameBlinkmuster_led::ShowAddressParams()
         OutputBoxes[k - 1]->setChecked(testBit(BlinkTable, base, inUseBit(k)));
 
     // The texts as the edits now stand, after the nested handlers.
-    const int count = editNumber(led_blinkmuster_edt_Anzahl);
-    const int stretch = editNumber(led_blinkmuster_edt_stretch);
+    const int count = blink::editNumber(led_blinkmuster_edt_Anzahl);
+    const int stretch = blink::editNumber(led_blinkmuster_edt_stretch);
     led_blinkmuster_lbl_KurveInfo1->setText(QString::fromStdString(rasterText(stretch)));
     led_blinkmuster_lbl_KurveInfo1->adjustSize();
     led_blinkmuster_lbl_KurveInfo2->setText(QString::fromStdString(totalText(count, stretch)));
@@ -237,30 +215,27 @@ void TFrameBlinkmuster_led::ShowAddressParams()
 void TFrameBlinkmuster_led::DrawPatterns()
 {
     for (int k = 0; k < OutputCount; ++k) {
-        fitPicture(Images[k]);
-        Images[k]->brush = QBrush(Qt::white);
-        Images[k]->clear();
+        blink::whiten(Images[k]);
         // Hidden images are drawn all the same.
         Images[k]->setVisible(OutputBoxes[k]->isChecked());
     }
 
     const int base = selectedBase();
     const int count = BlinkTable[base + CountEntry];
-    StepWidth = stepWidthFor(Image_led_Blink1->width(), count);
+    StepWidth = blink::stepWidth(Image_led_Blink1->width(), count);
 
     // A count copied from a block that was never shown may still lie above
     // 100 until the count handler clamps it: the drawing stays inside the
     // block's steps.
-    const int steps = drawnSteps(count);
+    const int steps = blink::drawnSteps(count, MaxSteps);
     for (int s = 0; s < steps; ++s) {
-        const int x1 = stepLeft(s, StepWidth);
-        const int x2 = stepLeft(s + 1, StepWidth);
+        const blink::StepSpan span = blink::stepSpan(s, StepWidth);
         for (int k = 1; k <= OutputCount; ++k) {
-            const int y = barTop(ImageHeight, ScaleY, testBit(BlinkTable, base, stepBit(k, s)));
+            const int y = blink::barTop(ImageHeight, ScaleY, testBit(BlinkTable, base, stepBit(k, s)));
             platform::Canvas *image = Images[k - 1];
             image->pen = QPen(Qt::black);
             image->brush = QBrush(Qt::red);
-            image->rectangle(x1, y, x2, ImageHeight);
+            image->rectangle(span.x1, y, span.x2, ImageHeight);
         }
     }
     for (platform::Canvas *image : Images)
@@ -270,18 +245,11 @@ void TFrameBlinkmuster_led::DrawPatterns()
 void TFrameBlinkmuster_led::led_blinkmuster_edt_AnzahlChange()
 {
     // Acts also while Busy: a fill stores a clamped count and the step width.
-    const QString text = led_blinkmuster_edt_Anzahl->text();
-    if (text.isEmpty())
-        return;
     int value = 0;
-    if (!platform::tryStrToInt(text, value)) {
-        platform::warning(kCountInvalid, platform::MsgButtons::Cancel);
-        led_blinkmuster_edt_Anzahl->setFocus();
+    if (!blink::readEntry(led_blinkmuster_edt_Anzahl, MinCount, MaxCount, kCountInvalid, value))
         return;
-    }
-    value = clampCount(value);
     BlinkTable[selectedBase() + CountEntry] = value;
-    StepWidth = stepWidthFor(Image_led_Blink1->width(), value);
+    StepWidth = blink::stepWidth(Image_led_Blink1->width(), value);
     DrawPatterns();
     if (!Busy)
         ShowAddressParams();
@@ -293,18 +261,12 @@ void TFrameBlinkmuster_led::led_blinkmuster_edt_stretchChange()
     // A fill leaves a stretch outside the range as the image holds it.
     if (Busy)
         return;
-    const QString text = led_blinkmuster_edt_stretch->text();
-    if (text.isEmpty())
-        return;
     const StretchCoding coding = stretchCoding();
+    const char *const warning = coding == StretchCoding::Base255 ? kStretchInvalidNew : kStretchInvalidOld;
     int value = 0;
-    if (!platform::tryStrToInt(text, value)) {
-        platform::warning(coding == StretchCoding::Base255 ? kStretchInvalidNew : kStretchInvalidOld,
-                          platform::MsgButtons::Cancel);
-        led_blinkmuster_edt_stretch->setFocus();
+    if (!blink::readEntry(led_blinkmuster_edt_stretch, MinStretch, stretchMax(coding), warning, value))
         return;
-    }
-    encodeStretch(BlinkTable, selectedBase(), coding, clampStretch(coding, value));
+    encodeStretch(BlinkTable, selectedBase(), coding, value);
     DrawPatterns();
     ShowAddressParams();
     led_blinkmuster_btn_uebernehmen->setEnabled(true);
@@ -341,7 +303,8 @@ void TFrameBlinkmuster_led::led_blinkmuster_cbx_outsClick(QObject *Sender)
 
 void TFrameBlinkmuster_led::copyFrom(int address)
 {
-    copyBlock(BlinkTable, address, selectedBase());
+    // The block's last entry is not copied.
+    blink::copyBlock(BlinkTable, selectedBase(), blockBase(address), CopiedEntries);
     DrawPatterns();
     ShowAddressParams();
     led_blinkmuster_btn_uebernehmen->setEnabled(true);
@@ -372,8 +335,9 @@ void TFrameBlinkmuster_led::Image_led_BlinkxMouseMove(QObject *Sender, int X, in
     if (found == Images.end())
         return;
     const int output = static_cast<int>(found - Images.begin()) + 1;
-    const int step = stepAt(X, StepWidth);
-    putBit(BlinkTable, selectedBase(), stepBit(output, step), dragSets(Y, ImageHeight, ScaleY));
+    // A step beyond the count is stored but not drawn.
+    const int step = blink::stepAt(X, StepWidth, MaxSteps - 1);
+    putBit(BlinkTable, selectedBase(), stepBit(output, step), blink::levelOn(Y, ImageHeight, ScaleY));
     DrawPatterns();
     led_blinkmuster_btn_uebernehmen->setEnabled(true);
 }

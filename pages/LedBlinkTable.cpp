@@ -1,9 +1,7 @@
 #include "pages/LedBlinkTable.h"
 
+#include "pages/BlinkTable.h"
 #include "pages/BlinkText.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace ledblink {
 
@@ -33,10 +31,6 @@ void encodeStretch(Table &table, int base, StretchCoding coding, int value)
     }
 }
 
-int clampStretch(StretchCoding coding, int value) { return std::clamp(value, MinStretch, stretchMax(coding)); }
-
-int clampCount(int value) { return std::clamp(value, MinCount, MaxCount); }
-
 BlockBit stepBit(int output, int step)
 {
     if (output <= 4)
@@ -53,23 +47,13 @@ BlockBit inUseBit(int output)
 
 bool testBit(const Table &table, int base, BlockBit where)
 {
-    return (table[base + where.entry] >> where.bit & 1) != 0;
+    return blink::bitSet(table[base + where.entry], where.bit);
 }
 
 void putBit(Table &table, int base, BlockBit where, bool on)
 {
     int &entry = table[base + where.entry];
-    if (on)
-        entry |= 1 << where.bit;
-    else
-        entry &= ~(1 << where.bit);
-}
-
-void copyBlock(Table &table, int fromAddress, int toBase)
-{
-    const int from = blockBase(fromAddress);
-    for (int i = 0; i < CopiedEntries; ++i)
-        table[toBase + i] = table[from + i];
+    entry = blink::withBit(entry, where.bit, on);
 }
 
 namespace {
@@ -97,41 +81,6 @@ std::string totalText(int count, int stretch)
     if (total < 6000000)
         return "Gesamtzeit = " + blink::fixedText(total / 60000.0, 3, 4) + " min";
     return "Gesamtzeit = " + blink::fixedText(total / 3600000.0, 3, 4) + " h";
-}
-
-float stepWidthFor(int imageWidth, int count)
-{
-    float width = static_cast<float>(imageWidth - 10);
-    if (count != 0)
-        width /= static_cast<float>(count);
-    return width;
-}
-
-int stepLeft(int step, float stepWidth) { return static_cast<int>(static_cast<float>(step) * stepWidth); }
-
-int drawnSteps(int count) { return std::clamp(count, 0, MaxSteps); }
-
-int barTop(int imageHeight, float scaleY, bool on)
-{
-    const float level = on ? 100.0f : 0.0f;
-    return static_cast<int>(static_cast<float>(imageHeight) - level * scaleY);
-}
-
-int stepAt(int x, float stepWidth)
-{
-    const float step = std::trunc(static_cast<float>(x) / stepWidth);
-    // Limited before it becomes an integer: a zero width gives infinity.
-    if (!(step >= 0.0f))
-        return 0;
-    if (step > static_cast<float>(MaxSteps - 1))
-        return MaxSteps - 1;
-    return static_cast<int>(step);
-}
-
-bool dragSets(int y, int imageHeight, float scaleY)
-{
-    const float level = static_cast<float>(imageHeight - y) / scaleY;
-    return level > 50.0f;
 }
 
 } // namespace ledblink

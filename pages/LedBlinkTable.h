@@ -44,10 +44,8 @@ StretchCoding stretchCodingFor(int variantId);
 int stretchMax(StretchCoding coding);
 // As the image holds it, also outside the range (blank bytes give 65025).
 int decodeStretch(const Table &table, int base, StretchCoding coding);
-// Stores a value already inside the range.
+// Stores a value already inside the range (1..stretchMax).
 void encodeStretch(Table &table, int base, StretchCoding coding, int value);
-int clampStretch(StretchCoding coding, int value);
-int clampCount(int value);
 
 // One bit of the block: entry offset and bit number.
 struct BlockBit {
@@ -62,26 +60,10 @@ constexpr BlockBit LoopBit{FlagsA, 0};
 bool testBit(const Table &table, int base, BlockBit where);
 void putBit(Table &table, int base, BlockBit where, bool on);
 
-// Copies the first 255 entries of address from's block onto the block at base.
-void copyBlock(Table &table, int fromAddress, int toBase);
-
-// "Zeit-Raster = ..." and "Gesamtzeit = ...", from ms up to hours, with
-// the decimal comma of the German interface.
+// "Zeit-Raster = ..." and "Gesamtzeit = ...", from ms up to hours, with a
+// decimal point as their C formats print it. The drawing arithmetic is
+// the 4-output page's (pages/BlinkDrawing.h).
 std::string rasterText(int stretch);
 std::string totalText(int count, int stretch);
-
-// Drawing arithmetic, in 32-bit floats as the page has always drawn.
-// Pixels per step: (image width - 10) / count, the whole width for count 0.
-float stepWidthFor(int imageWidth, int count);
-// Left edge of step s; step s spans stepLeft(s)..stepLeft(s + 1).
-int stepLeft(int step, float stepWidth);
-// The steps drawn for a count: never past the steps a block holds.
-int drawnSteps(int count);
-// Top row of a step's bar: level 100 when on, 0 when off.
-int barTop(int imageHeight, float scaleY, bool on);
-// The step under x, limited to 0..99.
-int stepAt(int x, float stepWidth);
-// True when a drag at row y sets the output (level above 50).
-bool dragSets(int y, int imageHeight, float scaleY);
 
 } // namespace ledblink

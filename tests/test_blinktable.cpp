@@ -94,7 +94,7 @@ TEST(BlinkTable, CopyBlockTakesAllSixtyFourEntries)
         EXPECT_EQ(table[i], i);
 }
 
-TEST(BlinkText, TimeTextsWithTheGermanComma)
+TEST(BlinkText, TimeTextsWithADecimalPoint)
 {
     EXPECT_EQ(blink::rasterText(10), "Zeit-Raster = 0.20");
     EXPECT_EQ(blink::rasterText(200), "Zeit-Raster = 4.00");

@@ -1,6 +1,9 @@
 // The 10-output blink table: stretch codings, bit layout, copy, time texts
-// and the drawing arithmetic, without widgets.
+// and the drawing arithmetic it shares with the 4-output page, without
+// widgets.
 
+#include "pages/BlinkDrawing.h"
+#include "pages/BlinkTable.h"
 #include "pages/LedBlinkTable.h"
 
 #include <gtest/gtest.h>
@@ -85,10 +88,10 @@ TEST(LedBlinkTable, RangesByVariant)
                        {StretchCoding::Base255, 30000, 30000}, {StretchCoding::Direct, 300, 200},
                        {StretchCoding::Direct, -5, 1},         {StretchCoding::Direct, 200, 200}};
     for (const auto &c : cases)
-        EXPECT_EQ(clampStretch(c.coding, c.in), c.out) << c.in;
-    EXPECT_EQ(clampCount(150), 100);
-    EXPECT_EQ(clampCount(0), 1);
-    EXPECT_EQ(clampCount(100), 100);
+        EXPECT_EQ(blink::clampToRange(c.in, MinStretch, stretchMax(c.coding)), c.out) << c.in;
+    EXPECT_EQ(blink::clampToRange(150, MinCount, MaxCount), 100);
+    EXPECT_EQ(blink::clampToRange(0, MinCount, MaxCount), 1);
+    EXPECT_EQ(blink::clampToRange(100, MinCount, MaxCount), 100);
 }
 
 TEST(LedBlinkTable, OutputBitsAndFlags)
@@ -121,7 +124,7 @@ TEST(LedBlinkTable, CopyTakes255EntriesAndKeepsTheLast)
 {
     Table table = filledTable();
     const Table before = table;
-    copyBlock(table, 4, 0);
+    blink::copyBlock(table, 0, blockBase(4), CopiedEntries);
     for (int i = 0; i < 255; ++i)
         ASSERT_EQ(table[i], before[768 + i]) << i;
     EXPECT_EQ(table[255], before[255]);
@@ -158,41 +161,44 @@ TEST(LedBlinkTable, TimeTextsFromMillisecondsToHours)
 TEST(LedBlinkTable, StepsSpanTheImageWidthLessTen)
 {
     // 403-pixel images: 393 pixels of steps.
-    const float width100 = stepWidthFor(403, 100);
+    const float width100 = blink::stepWidth(403, 100);
     EXPECT_FLOAT_EQ(width100, 3.93f);
-    EXPECT_EQ(stepLeft(99, width100), 389);
-    EXPECT_EQ(stepLeft(100, width100), 393);
-    const float width10 = stepWidthFor(403, 10);
+    EXPECT_EQ(blink::stepSpan(99, width100).x1, 389);
+    EXPECT_EQ(blink::stepSpan(99, width100).x2, 393);
+    const float width10 = blink::stepWidth(403, 10);
     const int lefts[] = {0, 39, 78, 117, 157, 196, 235, 275, 314, 353, 393};
-    for (int s = 0; s <= 10; ++s)
-        EXPECT_EQ(stepLeft(s, width10), lefts[s]) << s;
-    EXPECT_FLOAT_EQ(stepWidthFor(403, 0), 393.0f);
+    for (int s = 0; s < 10; ++s) {
+        EXPECT_EQ(blink::stepSpan(s, width10).x1, lefts[s]) << s;
+        EXPECT_EQ(blink::stepSpan(s, width10).x2, lefts[s + 1]) << s;
+    }
+    EXPECT_FLOAT_EQ(blink::stepWidth(403, 0), 393.0f);
     // A count copied from a block never shown draws no step past the block's.
-    EXPECT_EQ(drawnSteps(255), 100);
-    EXPECT_EQ(drawnSteps(0), 0);
+    EXPECT_EQ(blink::drawnSteps(255, MaxSteps), 100);
+    EXPECT_EQ(blink::drawnSteps(0, MaxSteps), 0);
 }
 
 TEST(LedBlinkTable, LevelsOn30PixelImages)
 {
-    const float scale = 30 * 0.0078125f;
-    EXPECT_EQ(barTop(30, scale, true), 6);
-    EXPECT_EQ(barTop(30, scale, false), 30);
+    const float scale = blink::scaleY(30);
+    EXPECT_FLOAT_EQ(scale, 0.234375f);
+    EXPECT_EQ(blink::barTop(30, scale, true), 6);
+    EXPECT_EQ(blink::barTop(30, scale, false), 30);
     // Rows 0..18 set, 19 and below clear; also past the image's edges.
     for (int y = -40; y <= 60; ++y)
-        EXPECT_EQ(dragSets(y, 30, scale), y <= 18) << y;
+        EXPECT_EQ(blink::levelOn(y, 30, scale), y <= 18) << y;
 }
 
 TEST(LedBlinkTable, DragStepIsLimitedToTheBlock)
 {
-    const float width = stepWidthFor(403, 10);
-    EXPECT_EQ(stepAt(0, width), 0);
-    EXPECT_EQ(stepAt(38, width), 0);
-    EXPECT_EQ(stepAt(40, width), 1);
-    EXPECT_EQ(stepAt(-30, width), 0);
-    EXPECT_EQ(stepAt(5000, width), 99);
-    EXPECT_EQ(stepAt(2000000000, width), 99);
+    const float width = blink::stepWidth(403, 10);
+    EXPECT_EQ(blink::stepAt(0, width, MaxSteps - 1), 0);
+    EXPECT_EQ(blink::stepAt(38, width, MaxSteps - 1), 0);
+    EXPECT_EQ(blink::stepAt(40, width, MaxSteps - 1), 1);
+    EXPECT_EQ(blink::stepAt(-30, width, MaxSteps - 1), 0);
+    EXPECT_EQ(blink::stepAt(5000, width, MaxSteps - 1), 99);
+    EXPECT_EQ(blink::stepAt(2000000000, width, MaxSteps - 1), 99);
     // A page never set up has no step width: no step beyond the block.
-    EXPECT_EQ(stepAt(0, 0.0f), 0);
-    EXPECT_EQ(stepAt(50, 0.0f), 99);
-    EXPECT_EQ(stepAt(-50, 0.0f), 0);
+    EXPECT_EQ(blink::stepAt(0, 0.0f, MaxSteps - 1), 0);
+    EXPECT_EQ(blink::stepAt(50, 0.0f, MaxSteps - 1), 99);
+    EXPECT_EQ(blink::stepAt(-50, 0.0f, MaxSteps - 1), 0);
 }
