@@ -56,12 +56,14 @@ void TFormMain::btn_saveClick()
     SaveDialog1.defaultExt = "hex";
     SaveDialog1.fileName = QFile::decodeName(QByteArray::fromStdString(LastFileName));
     SaveDialog1.overwritePrompt = true;
+    const QString proposed = SaveDialog1.fileName;
     const bool confirmed = SaveDialog1.execute();
     // Replaces the file whole or not at all; a failure leaves the handler as
     // the platform's error, before the status bar changes.
     if (confirmed)
         platform::writeTextLines(SaveDialog1.fileName, lines);
 
-    // Also after a cancel: then it is the proposed name.
-    StatusBar1->setPanelText(3, SaveDialog1.fileName);
+    // After a cancel the proposed name, also when a name was chosen and its
+    // overwriting refused before.
+    StatusBar1->setPanelText(3, confirmed ? SaveDialog1.fileName : proposed);
 }

@@ -202,6 +202,16 @@ TEST_F(Save, ACancelledDialogWritesNothingButKeepsTheEncodedRows)
     EXPECT_EQ(window->Hex_EE[19], "00");
     EXPECT_EQ(window->Hex_EE[35], "C3");
     EXPECT_EQ(window->StatusBar1->panelText(3), original); // the proposed name
+
+    // Another existing file chosen, overwriting refused, then cancelled:
+    // still the proposed name, and neither file touched.
+    const QString other = signalDecoder().writeTo(path("other.hex"));
+    const std::string otherBefore = readFileBytes(other);
+    dialogs.answerSave(other).answerMessage(MsgButton::No).cancelSave();
+    window->btn_save->click();
+    EXPECT_EQ(readFileBytes(other), otherBefore);
+    EXPECT_EQ(readFileBytes(original), before);
+    EXPECT_EQ(window->StatusBar1->panelText(3), original);
 }
 
 TEST_F(Save, ABadRowStopsTheSaveBeforeAnythingIsWritten)
