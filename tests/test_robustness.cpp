@@ -6,7 +6,12 @@
 #include "support/ImageFixtures.h"
 #include "support/InfoFixtures.h"
 #include "app/Reader.h"
+#include "catalogue/VariantCatalogue.h"
 #include "platform/Dialogs.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -117,4 +122,58 @@ TEST(Robustness, RandomBytesAsAFileLoadWithoutCrashing)
         for (const std::string &line : buildLines(*window))
             ASSERT_TRUE(recordSound(line)) << line;
     }
+}
+
+namespace {
+
+// Clicks every enabled push button of a page (apply, discard, copy, tools,
+// file buttons) and returns how many it clicked.
+int clickEveryButton(QWidget *page)
+{
+    int clicked = 0;
+    for (QPushButton *button : page->findChildren<QPushButton *>()) {
+        if (!button->isEnabled() || button->isHidden())
+            continue;
+        button->click();
+        ++clicked;
+    }
+    return clicked;
+}
+
+} // namespace
+
+TEST(Robustness, EveryPageCopesWithRandomTablesAndEeprom)
+{
+    AnyAnswer answers;
+    QTemporaryDir dir;
+    TFormMain::OverrideSettingsFileName(dir.filePath("hexvarnitor.ini"));
+    auto window = std::make_unique<TFormMain>();
+    std::mt19937 random(1905);
+    std::uniform_int_distribution<int> byte(0, 255);
+    int pagesShown = 0;
+    for (const VariantEntry &entry : variantCatalogue()) {
+        if (entry.page == kNoPage)
+            continue;
+        for (int round = 0; round < 3; ++round) {
+            HexBuilder hex = variantImage(entry.codes.front());
+            // Random low bytes over the tables the pages read, random EEPROM.
+            for (int word = 0x100; word < 0x700; ++word)
+                hex.word(word, static_cast<std::uint16_t>(0x3400 | byte(random)));
+            for (int index = 0; index < 256; ++index)
+                hex.eeprom(index, static_cast<std::uint8_t>(byte(random)));
+            const QString name = hex.writeTo(dir.filePath("random.hex"));
+            window->LoadHexFile(name.toStdString());
+            ASSERT_TRUE(window->btn_save->isEnabled()) << entry.title;
+            for (QWidget *page : window->findChildren<QFrame *>()) {
+                if (page->parentWidget() != window.get() || page->isHidden())
+                    continue;
+                ++pagesShown;
+                clickEveryButton(page);
+            }
+            ASSERT_TRUE(everyEntryIsTwoCharacters(*window)) << entry.title;
+            for (const std::string &line : buildLines(*window))
+                ASSERT_TRUE(recordSound(line)) << entry.title << ": " << line;
+        }
+    }
+    EXPECT_GT(pagesShown, 50);
 }
