@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -140,6 +141,17 @@ int clickEveryButton(QWidget *page)
     return clicked;
 }
 
+// Types an odd text into every shown, enabled edit of a page.
+void typeIntoEveryEdit(QWidget *page, std::mt19937 &random)
+{
+    static const char *const texts[] = {"",   "abc", "-1",  "99999999999", "0",   "255",
+                                        "256", "1,5", "nan", "-2147483648", " 7", "0,05"};
+    std::uniform_int_distribution<int> pick(0, 11);
+    for (QLineEdit *edit : page->findChildren<QLineEdit *>())
+        if (edit->isEnabled() && !edit->isHidden() && !edit->isReadOnly())
+            edit->setText(texts[pick(random)]);
+}
+
 } // namespace
 
 TEST(Robustness, EveryPageCopesWithRandomTablesAndEeprom)
@@ -168,6 +180,7 @@ TEST(Robustness, EveryPageCopesWithRandomTablesAndEeprom)
                 if (page->parentWidget() != window.get() || page->isHidden())
                     continue;
                 ++pagesShown;
+                typeIntoEveryEdit(page, random);
                 clickEveryButton(page);
             }
             ASSERT_TRUE(everyEntryIsTwoCharacters(*window)) << entry.title;
