@@ -6,6 +6,7 @@
 #include "support/ImageFixtures.h"
 #include "support/InfoFixtures.h"
 #include "app/Reader.h"
+#include "app/info/Dlg_info.h"
 #include "catalogue/VariantCatalogue.h"
 #include "platform/Dialogs.h"
 
@@ -189,4 +190,25 @@ TEST(Robustness, EveryPageCopesWithRandomTablesAndEeprom)
         }
     }
     EXPECT_GT(pagesShown, 50);
+}
+
+TEST(Robustness, TheComparisonCopesWithMutatedRecords)
+{
+    AnyAnswer answers;
+    auto window = std::make_unique<TFormMain>();
+    std::mt19937 random(1113);
+    parseLines(*window, HexBuilder().words(0, {0x3001, 0x3000, 0x3000}).id(1, 3, 5, 4).config(0x01CC)
+                            .eepromBytes(0, {1, 2, 3}).lines());
+    for (int round = 0; round < 200; ++round) {
+        TfrmInfo info(window.get());
+        const auto romDump = info.romLines().size();
+        const auto eeDump = info.eepromLines().size();
+        for (int k = 0; k < 10; ++k)
+            info.CompareHexLine(mutatedRecord(random));
+        // Every difference counted is listed: one line each, two for ID and
+        // configuration (a blank line first).
+        EXPECT_EQ(info.eepromLines().size(), eeDump + info.EeDiffCount);
+        EXPECT_EQ(info.romLines().size(),
+                  romDump + info.RomDiffCount + 2 * (info.IdDiffCount + info.ConfigDiffCount));
+    }
 }
