@@ -55,7 +55,6 @@ void TFormMain::btn_saveClick()
     SaveDialog1.filter = kHexFilter;
     SaveDialog1.defaultExt = "hex";
     SaveDialog1.fileName = QFile::decodeName(QByteArray::fromStdString(LastFileName));
-    SaveDialog1.overwritePrompt = true;
     const QString proposed = SaveDialog1.fileName;
     const bool confirmed = SaveDialog1.execute();
     // Replaces the file whole or not at all; a failure leaves the handler as

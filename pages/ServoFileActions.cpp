@@ -40,7 +40,6 @@ void saveLines(const char *filter, const char *extension, const std::vector<std:
     platform::FileDialog &dialog = FormMain->SaveDialog1;
     dialog.filter = filter;
     dialog.defaultExt = extension;
-    dialog.overwritePrompt = true;
     if (dialog.execute())
         platform::writeTextLines(dialog.fileName, lines);
 }
