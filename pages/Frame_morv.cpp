@@ -9,6 +9,7 @@
 #include "platform/Guard.h"
 #include "platform/NumberConversion.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -64,6 +65,13 @@ TFrameMorv::TFrameMorv(QWidget *parent) : QFrame(parent)
     // Typed text selects an item or none; it never becomes an item itself.
     for (QComboBox *combo : findChildren<QComboBox *>())
         combo->setInsertPolicy(QComboBox::NoInsert);
+    // The curve radios share their panel with the SW1 radios, so Qt's own
+    // exclusivity would span all six and let a second click uncheck the
+    // checked curve.
+    CurveRadios = new QButtonGroup(this);
+    CurveRadios->setExclusive(true);
+    for (QRadioButton *radio : {servo_rad_a1, servo_rad_a2, servo_rad_a3, servo_rad_a4})
+        CurveRadios->addButton(radio);
     connectHandlers();
 }
 
@@ -391,6 +399,11 @@ void TFrameMorv::edt_AnzahlChange()
     const int n = std::clamp(value, 1, CurveRecord::MaxPoints);
     selectedRecord().setCount(n);
     PointStep = static_cast<float>(static_cast<float>(servo_Image1->width() - 10) / static_cast<double>(n));
+    // The edit shows the count stored, also while the page fills, so the
+    // time texts and the next apply agree with it. This runs the handler
+    // again with the stored count.
+    if (n != value)
+        edt_Anzahl->setText(QString::number(n));
     if (Busy)
         return;
     DrawCurve();

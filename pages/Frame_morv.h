@@ -5,6 +5,7 @@
 
 #include <QFrame>
 
+class QButtonGroup;
 class QComboBox;
 
 // The servo curve page. It edits a working copy of the four servo curves;
@@ -80,6 +81,9 @@ public:
     void servo_save_allClick();
 
 private:
+    // The four curve radios: exactly one is checked at any time.
+    QButtonGroup *CurveRadios = nullptr;
+
     void connectHandlers();
     // Redraw and mark the working copy changed, as every shape tool ends.
     void finishTool();

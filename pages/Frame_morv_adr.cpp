@@ -1,6 +1,7 @@
 #include "pages/Frame_morv_adr.h"
 
 #include "app/Reader.h"
+#include "core/HexConverter.h"
 #include "pages/Frame_morv.h"
 #include "pages/ServoAddress.h"
 #include "pages/ServoTable.h"
@@ -141,12 +142,11 @@ void TFrameMorvAdr::SetupPage()
         CurveCombo[a]->setVisible(full);
     }
 
-    // A byte whose text is no byte text keeps the value held before.
+    // Every byte is read anew, like every other EEPROM read: a value of the
+    // image shown before must never reach this one by the next apply.
     for (int s = 0; s < ServoCount; ++s) {
-        if (const auto offset = byteTextValue(FormMain->Hex_EE[offsetByte(s)]))
-            PulseOffset[s] = *offset;
-        if (const auto factor = byteTextValue(FormMain->Hex_EE[factorByte(s)]))
-            PulseFactor[s] = *factor;
+        PulseOffset[s] = hexConverter.HexByteToInt(FormMain->Hex_EE[offsetByte(s)]);
+        PulseFactor[s] = hexConverter.HexByteToInt(FormMain->Hex_EE[factorByte(s)]);
     }
     UpdatePage();
     Busy = false;

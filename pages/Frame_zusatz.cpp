@@ -126,6 +126,21 @@ QRadioButton *TFrameZusatz::modeRadio(int mode) const
     return radios.at(mode - 1);
 }
 
+void TFrameZusatz::uncheckModeRadios()
+{
+    // A radio left checked for an earlier file would show a mode the byte
+    // does not hold, and a click on it would write nothing. Qt keeps the
+    // checked radio of a group checked, so it leaves the group for a moment.
+    for (int k = 1; k <= 6; ++k) {
+        QRadioButton *radio = modeRadio(k);
+        if (!radio->isChecked())
+            continue;
+        radio->setAutoExclusive(false);
+        radio->setChecked(false);
+        radio->setAutoExclusive(true);
+    }
+}
+
 int TFrameZusatz::eeValue(int index) const { return hexConverter.HexByteToInt(FormMain->Hex_EE[index]); }
 
 void TFrameZusatz::setEe(int index, int value)
@@ -193,6 +208,8 @@ void TFrameZusatz::UpdatePage()
     const int radio = extras::lowestModeBit(mode);
     if (radio >= 0)
         modeRadio(radio + 1)->setChecked(true);
+    else
+        uncheckModeRadios();
     cbx_mode_bit6->setChecked((mode & 0x40) != 0);
     cbx_mode_bit7->setChecked((mode & 0x80) != 0);
 
@@ -611,6 +628,10 @@ void TFrameZusatz::ParamEditChange(QObject *Sender)
     if (v < ParamMin[k] || v > ParamMax[k]) {
         platform::warning(QString::asprintf(kOutOfRange, ParamMin[k], ParamMax[k]),
                           platform::MsgButtons::Cancel);
+        // The edit shows what the byte still holds; nothing is written.
+        Busy = true;
+        edit->setText(QString::number(eeValue(ParamAddress[k])));
+        Busy = false;
         return;
     }
     setEe(ParamAddress[k], v);

@@ -71,6 +71,8 @@ private:
     void layoutRows(int top);
     void layoutModeGroup();
 
+    void uncheckModeRadios();
+
     int eeValue(int index) const;
     void setEe(int index, int value);
 };

@@ -85,22 +85,4 @@ int steppedFactor(int factor, int step)
     return c;
 }
 
-std::optional<int> byteTextValue(const std::string &text)
-{
-    if (text.size() != 2)
-        return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        int digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return std::nullopt;
-        value = value * 16 + digit;
-    }
-    return value;
-}
-
 } // namespace servoaddress

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 // The byte codes of the servo address page: which servo, action, curve and
 // relay an address byte pair selects, and the two pulse values of a servo.
 // Pure C++; the page's combos and buttons go through these.
@@ -49,9 +46,5 @@ int steppedOffset(int offset, int step);
 // One step of a factor button along the order 128..253, 1..127: it wraps
 // past 253 and below 1 and stops at the ends of each arm (127 and 128).
 int steppedFactor(int factor, int step);
-
-// The value of an EEPROM text that is exactly one of the byte texts
-// "00".."FF"; nothing for any other text.
-std::optional<int> byteTextValue(const std::string &text);
 
 } // namespace servoaddress

@@ -65,15 +65,15 @@ void loadCurveFile(TFrameMorv &page)
     const CurveFileContent content = readCurveLines(*lines);
     if (content.truncated)
         platform::warning(QString::fromUtf8(kCurveTooLong), platform::MsgButtons::Cancel);
-    const CurveRecord record = page.selectedRecord();
-    for (int i = 0; i < static_cast<int>(content.points.size()); ++i)
-        record[i] = content.points[i];
     if (content.badLine) {
-        // The points before the fault stay; count, drawing and the apply
-        // button are left as they were.
+        // A refused file changes nothing: no point, no count, no drawing,
+        // and the apply button stays as it was.
         warnBadLine(*content.badLine);
         return;
     }
+    const CurveRecord record = page.selectedRecord();
+    for (int i = 0; i < static_cast<int>(content.points.size()); ++i)
+        record[i] = content.points[i];
     record.setCount(static_cast<int>(content.points.size()));
     showLoaded(page);
     page.servo_btn_uebernehmen->setEnabled(true);
@@ -89,13 +89,13 @@ void loadSetupFile(TFrameMorv &page)
         platform::warning(QString::fromUtf8(kSetupTooLong), platform::MsgButtons::Cancel);
         return;
     }
-    for (int i = 0; i < static_cast<int>(content.pairs.size()); ++i) {
-        page.ServoTable.HalfA[i] = content.pairs[i].first;
-        page.ServoTable.HalfB[i] = content.pairs[i].second;
-    }
     if (content.badLine) {
         warnBadLine(*content.badLine);
         return;
+    }
+    for (int i = 0; i < static_cast<int>(content.pairs.size()); ++i) {
+        page.ServoTable.HalfA[i] = content.pairs[i].first;
+        page.ServoTable.HalfB[i] = content.pairs[i].second;
     }
     showLoaded(page);
     FormMain->FrameMorvAdr1->UpdatePage();

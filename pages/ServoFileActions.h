@@ -6,9 +6,9 @@ class TFrameMorv;
 // table saved to a text file and loaded back into the working copy, through
 // the main window's OpenDialog1 and SaveDialog1. A load only changes the
 // working copy and enables the apply button; a bad file is reported and
-// what was read before the fault stays. A file that cannot be read or
-// written throws PlatformError (connect the buttons through
-// platform::guarded), and a load that fails so changes nothing.
+// changes nothing. A file that cannot be read or written throws
+// PlatformError (connect the buttons through platform::guarded), and a load
+// that fails so changes nothing either.
 namespace servofiles {
 
 void loadCurveFile(TFrameMorv &page);  // servo_load_1

@@ -53,6 +53,7 @@ CurveFileContent readCurveLines(const std::vector<std::string> &lines)
         const std::optional<int> value = lineValue(lines[i]);
         if (!value) {
             content.badLine = i;
+            content.points.clear();
             break;
         }
         content.points.push_back(*value);
@@ -68,17 +69,20 @@ SetupFileContent readSetupLines(const std::vector<std::string> &lines)
         content.tooManyLines = true;
         return content;
     }
-    // A missing line counts as a bad one; the pair's first line is named.
-    const auto valueAt = [&](int index) { return index < count ? lineValue(lines[index]) : std::nullopt; };
-    for (int i = 0; i < ServoTable::HalfSize; ++i) {
-        const std::optional<int> a = valueAt(2 * i);
-        const std::optional<int> b = valueAt(2 * i + 1);
-        if (!a.has_value() || !b.has_value()) {
-            content.badLine = 2 * i;
-            break;
+    // A missing line counts as a bad one: a short file names its first
+    // missing line.
+    std::vector<int> values;
+    values.reserve(SetupLines);
+    for (int line = 0; line < SetupLines; ++line) {
+        const std::optional<int> value = line < count ? lineValue(lines[line]) : std::nullopt;
+        if (!value) {
+            content.badLine = line;
+            return content;
         }
-        content.pairs.emplace_back(a.value(), b.value());
+        values.push_back(*value);
     }
+    for (int i = 0; i < ServoTable::HalfSize; ++i)
+        content.pairs.emplace_back(values[2 * i], values[2 * i + 1]);
     return content;
 }
 

@@ -27,17 +27,19 @@ std::vector<std::string> setupLines(const ServoTable &table);
 // it is 0, so every entry stays a byte.
 int storedValue(int value);
 
+// A file is used whole or not at all: when a line is bad, nothing of the
+// file is to be stored.
 struct CurveFileContent {
     bool truncated = false;        // more than 100 lines: only the first 100 are used
-    std::vector<int> points;       // the values read, up to the first bad line
+    std::vector<int> points;       // the values read; empty when a line is bad
     std::optional<int> badLine;    // the first line (from 0) that is no integer
 };
 CurveFileContent readCurveLines(const std::vector<std::string> &lines);
 
 struct SetupFileContent {
     bool tooManyLines = false;                // more than 512: nothing is used
-    std::vector<std::pair<int, int>> pairs;   // half A and B entry i, up to the first bad pair
-    std::optional<int> badLine;               // 2i of the first pair with a bad or missing line
+    std::vector<std::pair<int, int>> pairs;   // half A and B entry i; empty when a line is bad
+    std::optional<int> badLine;               // the first line (from 0) that is no integer or missing
 };
 SetupFileContent readSetupLines(const std::vector<std::string> &lines);
 

@@ -139,11 +139,12 @@ TEST_F(BlinkPage, CountAndStretchOutsideTheirRangeAreShownClampedAndPending)
         int count, stretch;
         const char *countShown, *stretchShown;
         int countStored, stretchStored;
+        const char *raster, *total; // from the values shown: stretch x 20 ms, times the count
     } const cases[] = {
-        {0x00, 10, "1", "10", 1, 10},
-        {0xFF, 10, "50", "10", 50, 10},
-        {10, 0x00, "10", "1", 10, 1},
-        {10, 0xFF, "10", "200", 10, 200},
+        {0x00, 10, "1", "10", 1, 10, "Zeit-Raster = 0.20", "Gesamtzeit = 200 ms"},
+        {0xFF, 10, "50", "10", 50, 10, "Zeit-Raster = 0.20", "Gesamtzeit = 10000 ms"},
+        {10, 0x00, "10", "1", 10, 1, "Zeit-Raster = 0.02", "Gesamtzeit = 200 ms"},
+        {10, 0xFF, "10", "200", 10, 200, "Zeit-Raster = 4.00", "Gesamtzeit = 40000 ms"},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -154,6 +155,8 @@ TEST_F(BlinkPage, CountAndStretchOutsideTheirRangeAreShownClampedAndPending)
         load(table, QString("range%1.hex").arg(n++));
         EXPECT_EQ(page().blinkmuster_edt_Anzahl->text(), c.countShown);
         EXPECT_EQ(page().blinkmuster_edt_stretch->text(), c.stretchShown);
+        EXPECT_EQ(page().blinkmuster_lbl_KurveInfo1->text(), c.raster);
+        EXPECT_EQ(page().blinkmuster_lbl_KurveInfo2->text(), c.total);
         EXPECT_EQ(page().BlinkTable[53], c.countStored);
         EXPECT_EQ(page().BlinkTable[54], c.stretchStored);
         EXPECT_TRUE(applyEnabled());

@@ -359,6 +359,30 @@ TEST_F(ExtrasPage, ModeByteIntoRadiosAndBoxes)
     EXPECT_EQ(ee(0), "01");
 }
 
+TEST_F(ExtrasPage, AByteWithoutModeLeavesNoRadioCheckedAndAClickWritesTheMode)
+{
+    struct {
+        std::uint8_t byte0;
+        int versionLast; // 5: the lock box is shown
+        int clicked;
+        const char *written;
+    } const cases[] = {{0x00, 4, 1, "01"}, {0xC0, 4, 1, "01"}, {0xC0, 5, 1, "81"}, {0x00, 4, 2, "02"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.byte0) << " " << c.versionLast << " " << c.clicked);
+        load(0x3, {{0x00, 0x01}}, c.versionLast); // mode 1 checked for the earlier file
+        ASSERT_TRUE(page().rad_mode1->isChecked());
+        load(0x3, {{0x00, c.byte0}}, c.versionLast);
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_FALSE(page().modeRadio(k)->isChecked()) << k;
+        EXPECT_EQ(ee(0), QString::asprintf("%02X", c.byte0).toStdString()) << "filling writes nothing";
+        QTest::mouseClick(page().modeRadio(c.clicked), Qt::LeftButton);
+        EXPECT_TRUE(page().modeRadio(c.clicked)->isChecked());
+        EXPECT_EQ(ee(0), c.written);
+        EXPECT_EQ(save(QString("mode%1.hex").arg(files)).ee(0), std::stoi(c.written, nullptr, 16));
+    }
+    EXPECT_EQ(dialogs.requests().size(), 4u) << "four saves, nothing asked";
+}
+
 TEST_F(ExtrasPage, RadioClickKeepsTheBitsOfVisibleBoxesOnly)
 {
     load(0x13D00, {{0x00, 0x81}}); // both boxes visible
@@ -423,8 +447,23 @@ TEST_F(ExtrasPage, TypingWritesEachAcceptedNumberAtOnce)
     EXPECT_EQ(dialogs.requests()[0].buttons, platform::MsgButtons::Cancel);
     EXPECT_EQ(dialogs.requests()[0].icon, platform::MsgIcon::Warning);
     EXPECT_EQ(ee(0x20), "1E");
-    EXPECT_EQ(page().ParamEdit[0]->text(), "300");
+    // After the warning the edit shows what the byte holds, and so does the
+    // saved file.
+    EXPECT_EQ(page().ParamEdit[0]->text(), "30");
     EXPECT_EQ(page().ParamSecondsLabel[0]->text(), "(15.0 sec.)");
+    EXPECT_EQ(save("typed.hex").ee(0x20), 30);
+    EXPECT_EQ(dialogs.requests().size(), 2u) << "the save asks nothing about this page";
+
+    // A row of 1..9: "2" is written, "25" refused.
+    load(0x71, {{0x20, 7}, {0x2F, 3}});
+    dialogs.clearRecorded();
+    dialogs.answerMessage(MsgButton::Cancel);
+    retype(1, "25");
+    ASSERT_EQ(dialogs.messages(), std::vector<QString>{rangeWarning(1, 9)});
+    EXPECT_EQ(ee(0x2F), "02");
+    EXPECT_EQ(page().ParamEdit[1]->text(), "2");
+    EXPECT_EQ(ee(0x20), "07");
+    EXPECT_EQ(page().ParamEdit[0]->text(), "7");
 }
 
 TEST_F(ExtrasPage, WrongEntriesWarnAndWriteNothing)
@@ -452,7 +491,9 @@ TEST_F(ExtrasPage, WrongEntriesWarnAndWriteNothing)
         ASSERT_EQ(dialogs.messages().size(), 1u);
         EXPECT_EQ(dialogs.messages()[0], c.warning);
         EXPECT_EQ(window->Hex_EE, before);
-        EXPECT_EQ(page().ParamEdit[row]->text(), c.text);
+        // A number out of range gives way to the byte's value; a text that
+        // is none stays for the user to mend.
+        EXPECT_EQ(page().ParamEdit[row]->text(), c.focusBack ? c.text : "5");
         EXPECT_EQ(window->focusWidget() == page().ParamEdit[row], c.focusBack);
     }
 }

@@ -116,15 +116,6 @@ TEST(PulseArithmetic, OffsetStepsStayWithin50To255)
         EXPECT_EQ(steppedOffset(c.offset, c.step), c.result) << c.offset << " " << c.step;
 }
 
-TEST(PulseArithmetic, OnlyTheExactByteTextsAreRead)
-{
-    EXPECT_EQ(byteTextValue("7D"), 125);
-    EXPECT_EQ(byteTextValue("00"), 0);
-    EXPECT_EQ(byteTextValue("FF"), 255);
-    for (const char *text : {"7d", "G1", "", "7", "7D0", "error", " 7"})
-        EXPECT_FALSE(byteTextValue(text).has_value()) << text;
-}
-
 namespace
 {
 
@@ -412,25 +403,33 @@ TEST_F(ServoAddressPage, DiscardKeepsThePulseValuesAndANewShowReadsThemAgain)
     EXPECT_EQ(page().OffsetEdit[0]->text(), "0,800");
 }
 
-TEST_F(ServoAddressPage, APulseByteThatIsNoByteTextKeepsTheValueHeldBefore)
+TEST_F(ServoAddressPage, EverySetUpReadsAllPulseBytesAnewAlsoOddTexts)
 {
-    // Before the first fill after start the values are 0.
-    resetImage(*window);
-    window->Hex_EE[0x60] = "G1";
-    window->Hex_EE[0x61] = "7d";
-    window->Hex_EE[0x62] = "40";
-    window->VariantId = 0xD3;
-    window->ShowPage(4);
-    EXPECT_EQ(page().PulseOffset[0], 0);
-    EXPECT_EQ(page().PulseFactor[0], 0);
-    EXPECT_EQ(page().PulseOffset[1], 0x40);
-    EXPECT_EQ(page().OffsetEdit[0]->text(), "0,000");
+    HexBuilder first = servoFirmware(0xD3);
+    first.eepromBytes(0x60, {0x7D, 0x10, 0x60, 0x20, 0x61, 0x21, 0x62, 0x22});
+    load(first, "first.hex");
+    ASSERT_EQ(page().PulseOffset[0], 0x7D);
 
-    window->Hex_EE[0x60] = "7D";
-    window->ShowPage(4);
-    window->Hex_EE[0x60] = "error";
-    window->ShowPage(4);
-    EXPECT_EQ(page().PulseOffset[0], 125);
-    EXPECT_EQ(page().OffsetEdit[0]->text(), "1,000");
-    EXPECT_TRUE(dialogs.requests().empty());
+    // The next file holds "G1" for servo 1's offset (the reader takes any
+    // characters of a data record); the converter reads 'G' by the low
+    // nibble of its code 0x47 and '1' by that of 0x31: 0x71.
+    HexBuilder second = servoFirmware(0xD3);
+    second.eepromBytes(0x60, {0x01, 0x02, 0x50, 0x30, 0x51, 0x31, 0x52, 0x32});
+    std::vector<std::string> lines = second.lines();
+    lines.insert(lines.end() - 1, ":0442C000G1007D0000");
+    window->LoadHexFile(writeTextFile(path("second.hex"), lines).toStdString());
+    ASSERT_FALSE(page().isHidden());
+    ASSERT_EQ(window->Hex_EE[0x60], "G1");
+    EXPECT_EQ(page().PulseOffset[0], 0x71);
+    EXPECT_EQ(page().PulseFactor[0], 0x7D);
+    EXPECT_EQ(page().PulseOffset[1], 0x50);
+    EXPECT_EQ(page().OffsetEdit[0]->text(), "0,904"); // 113 x 0.008
+
+    // The apply writes this image's values only.
+    page().cbx_v_off_1->click();
+    const std::vector<int> bytes = saveAndReadBytes("second-saved.hex", true);
+    const int eeprom[8] = {0x71, 0x7D, 0x50, 0x30, 0x51, 0x31, 0x52, 0x32};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(bytes[0x4200 + 2 * (0x60 + i)], eeprom[i]) << i;
+    EXPECT_TRUE(dialogs.exceptions().empty());
 }

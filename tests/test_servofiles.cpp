@@ -98,8 +98,8 @@ TEST(ServoFileCodec, ReadingACurveFile)
         {"values", {"1", "+2", "300", "-5", "128"}, false, {1, 2, 255, 0, 128}, std::nullopt},
         {"empty file", {}, false, {}, std::nullopt},
         {"120 lines", long120, true, [] { std::vector<int> v; for (int i = 0; i < 100; ++i) v.push_back(i); return v; }(), std::nullopt},
-        {"line 5 not a number", bad5, false, {0, 1, 2, 3, 4}, 5},
-        {"empty line", {"7", "", "9"}, false, {7}, 1},
+        {"line 5 not a number", bad5, false, {}, 5},
+        {"empty line", {"7", "", "9"}, false, {}, 1},
         {"fraction", {"7,5"}, false, {}, 0},
         {"hex", {"$1F"}, false, {}, 0},
         {"too large for 32 bits", {"4294967296"}, false, {}, 0},
@@ -117,6 +117,10 @@ TEST(ServoFileCodec, ReadingASetupFile)
 {
     std::vector<std::string> bad7 = numberLines(512);
     bad7[7] = "a";
+    std::vector<std::string> bad6 = numberLines(512);
+    bad6[6] = "a";
+    std::vector<std::string> bad511 = numberLines(512);
+    bad511[511] = "";
     const struct {
         const char *name;
         std::vector<std::string> lines;
@@ -125,11 +129,15 @@ TEST(ServoFileCodec, ReadingASetupFile)
         std::optional<int> badLine;
     } cases[] = {
         {"512 lines", numberLines(512), false, 256, std::nullopt},
-        {"511 lines", numberLines(511), false, 255, 510},
+        {"511 lines: line 511 missing", numberLines(511), false, 0, 511},
+        {"510 lines", numberLines(510), false, 0, 510},
         {"513 lines", numberLines(513), true, 0, std::nullopt},
-        {"300 lines", numberLines(300), false, 150, 300},
+        {"300 lines", numberLines(300), false, 0, 300},
+        {"301 lines", numberLines(301), false, 0, 301},
         {"empty", {}, false, 0, 0},
-        {"second line of pair 3 bad", bad7, false, 3, 6},
+        {"second line of pair 3 bad", bad7, false, 0, 7},
+        {"first line of pair 3 bad", bad6, false, 0, 6},
+        {"last line bad", bad511, false, 0, 511},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,10 +146,16 @@ TEST(ServoFileCodec, ReadingASetupFile)
         EXPECT_EQ(static_cast<int>(content.pairs.size()), c.pairs);
         EXPECT_EQ(content.badLine, c.badLine);
     }
-    const SetupFileContent values = readSetupLines({"1", "-7", "999", "0"});
-    ASSERT_EQ(values.pairs.size(), 2u);
+    std::vector<std::string> odd = numberLines(512);
+    odd[0] = "1";
+    odd[1] = "-7";
+    odd[2] = "999";
+    odd[3] = "0";
+    const SetupFileContent values = readSetupLines(odd);
+    ASSERT_EQ(values.pairs.size(), 256u);
     EXPECT_EQ(values.pairs[0], std::make_pair(1, 0));
     EXPECT_EQ(values.pairs[1], std::make_pair(255, 0));
+    EXPECT_EQ(values.pairs[255], std::make_pair(254, 255));
 }
 
 namespace
@@ -321,19 +335,43 @@ TEST_F(ServoFiles, ALongCurveFileUsesItsFirstHundredLines)
     EXPECT_TRUE(applyEnabled());
 }
 
-TEST_F(ServoFiles, ABadCurveLineKeepsThePointsBeforeItAndChangesNothingElse)
+TEST_F(ServoFiles, ABadCurveLineRefusesTheWholeFile)
 {
-    load(firmware());
-    std::vector<std::string> lines = {"1", "2", "300", "4", "5", "12x", "7"};
-    loadCurve(lines, true);
-    expectWarning("Dieses File enthält ungültige Zeichen (kein Zahlenwert) in Zeile 5");
-    EXPECT_EQ(record(1)[0], 1);
-    EXPECT_EQ(record(1)[2], 255); // above 255: position 127, relay on
-    EXPECT_EQ(record(1)[4], 5);
-    EXPECT_EQ(record(1)[5], 50); // from the image
-    EXPECT_EQ(record(1).count(), 10);
-    EXPECT_EQ(page().edt_Anzahl->text(), "10");
-    EXPECT_FALSE(applyEnabled());
+    std::vector<std::string> long120 = numberLines(120, 3);
+    long120[50] = "5 5";
+    const struct {
+        const char *name;
+        std::vector<std::string> lines;
+        std::vector<QString> messages;
+    } cases[] = {
+        {"line 5", {"1", "2", "300", "4", "5", "12x", "7"},
+         {QString::fromUtf8("Dieses File enthält ungültige Zeichen (kein Zahlenwert) in Zeile 5")}},
+        {"line 50 of 120",
+         long120,
+         {QString::fromUtf8("Nur die ersten 100 Zeilen dieses File werden verwendet"),
+          QString::fromUtf8("Dieses File enthält ungültige Zeichen (kein Zahlenwert) in Zeile 50")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        load(firmware());
+        dialogs.clearRecorded();
+        const ::ServoTable before = page().ServoTable;
+        dialogs.answerOpen(writeTextFile(path("in.cur"), c.lines));
+        for (std::size_t i = 0; i < c.messages.size(); ++i)
+            dialogs.answerMessage(MsgButton::Cancel);
+        page().servo_load_1->click();
+        EXPECT_EQ(dialogs.messages(), c.messages);
+        EXPECT_EQ(page().ServoTable, before);
+        EXPECT_EQ(page().edt_Anzahl->text(), "10");
+        EXPECT_FALSE(applyEnabled());
+
+        // A later edit applies the edit alone: the image keeps its points.
+        page().edt_stretch->setText("20");
+        page().servo_btn_uebernehmen->click();
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(window->Hex_ROM[2 * servoEntryWord(1, i)], QString::asprintf("%02X", i * 10 | (i == 3 ? 0x80 : 0)).toStdString()) << i;
+        EXPECT_EQ(window->Hex_ROM[2 * servoEntryWord(1, 102)], "14");
+    }
 }
 
 TEST_F(ServoFiles, AnEmptyCurveFileLeavesOnePoint)
@@ -356,21 +394,18 @@ TEST_F(ServoFiles, ASetupFileWithTooManyLinesIsRefusedWhole)
     EXPECT_FALSE(applyEnabled());
 }
 
-TEST_F(ServoFiles, AShortOrBadSetupFileKeepsThePairsBeforeTheFault)
+TEST_F(ServoFiles, AShortOrBadSetupFileIsRefusedWholeAndNamesItsFirstBadLine)
 {
     const struct {
         int lines;
-        int badLine; // -1: a bad line at 2 * 40 + 1 instead of a short file
-        const char *message;
-        int pairsStored;
+        int badLine; // 0: none, the file is short
+        int named;
     } cases[] = {
-        {511, 0, "Dieses File enthält ungültige Zeichen (kein Zahlenwert) in Zeile 510", 255},
-        {300, 0, "Dieses File enthält ungültige Zeichen (kein Zahlenwert) in Zeile 300", 150},
-        {512, 81, "Dieses File enthält ungültige Zeichen (kein Zahlenwert) in Zeile 80", 40},
+        {511, 0, 511}, {510, 0, 510}, {300, 0, 300}, {1, 0, 1}, {512, 81, 81}, {512, 80, 80}, {512, 511, 511},
     };
     int n = 0;
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.lines);
+        SCOPED_TRACE(testing::Message() << c.lines << " " << c.badLine);
         load(firmware(), QString("servo%1.hex").arg(n++));
         dialogs.clearRecorded();
         const ::ServoTable before = page().ServoTable;
@@ -378,14 +413,20 @@ TEST_F(ServoFiles, AShortOrBadSetupFileKeepsThePairsBeforeTheFault)
         if (c.badLine > 0)
             lines[c.badLine] = "";
         loadSetup(lines, true);
-        expectWarning(c.message);
-        for (int i = 0; i < 256; ++i) {
-            const bool stored = i < c.pairsStored;
-            ASSERT_EQ(page().ServoTable.HalfA[i], stored ? 200 : before.HalfA[i]) << i;
-            ASSERT_EQ(page().ServoTable.HalfB[i], stored ? 200 : before.HalfB[i]) << i;
-        }
+        expectWarning("Dieses File enthält ungültige Zeichen (kein Zahlenwert) in Zeile " + std::to_string(c.named));
+        EXPECT_EQ(page().ServoTable, before);
         EXPECT_FALSE(applyEnabled());
         EXPECT_EQ(page().edt_Anzahl->text(), "10"); // nothing redrawn or refilled
+
+        // Yes to the save's question after a later edit writes the image's
+        // table with that edit alone.
+        page().edt_stretch->setText("20");
+        const std::vector<int> bytes = saveAndReadBytes(QString("after%1.hex").arg(n), true);
+        for (int i = 0; i < 256; ++i) {
+            const int expectedA = i == 102 ? 20 : before.HalfA[i];
+            ASSERT_EQ(bytes[2 * (0x500 + i)], expectedA) << i;
+            ASSERT_EQ(bytes[2 * (0x600 + i)], before.HalfB[i]) << i;
+        }
     }
 }
 

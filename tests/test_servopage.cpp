@@ -314,15 +314,67 @@ TEST_F(ServoPage, CountAndStretchEdits)
     EXPECT_EQ(r.stretch(), 8);
 }
 
-TEST_F(ServoPage, AStoredCountOutsideTheRangeIsLimitedWhileFilling)
+TEST_F(ServoPage, AStoredCountOutsideTheRangeIsLimitedWhileFillingAndShownSo)
 {
     ServoImage image = drawingImage();
     image.entry(1, 101) = 0xFF; // a blank table word
+    image.entry(2, 101) = 0x00;
+    image.entry(2, 102) = 0xFF;
     load(image);
     TFrameMorv &p = page();
-    EXPECT_EQ(p.edt_Anzahl->text(), "255");
     EXPECT_EQ(p.ServoTable.record(1).count(), 100);
+    EXPECT_EQ(p.edt_Anzahl->text(), "100");
+    // Stretch 10: 200 ms a step, 99 steps.
+    EXPECT_EQ(p.lbl_KurveInfo1->text(), "Zeit zwischen 2 Punkten = 200 ms");
+    EXPECT_EQ(p.lbl_KurveInfo2->text(), QString::fromUtf8("Gesamtzeit für diese Kurve = 19800 ms"));
     EXPECT_FALSE(p.servo_btn_uebernehmen->isEnabled());
+
+    // The count shown is the count the apply writes.
+    type(p.edt_stretch, "11");
+    p.servo_btn_uebernehmen->click();
+    EXPECT_EQ(lowByte(0x500 + 101), 100);
+
+    // Curve 2: count 0 and stretch 255 are limited by the handlers the
+    // radio's refill runs, and the edits and times show the limited values.
+    QTest::mouseClick(p.servo_rad_a2, Qt::LeftButton);
+    EXPECT_EQ(p.ServoTable.record(2).count(), 1);
+    EXPECT_EQ(p.ServoTable.record(2).stretch(), 200);
+    EXPECT_EQ(p.edt_Anzahl->text(), "1");
+    EXPECT_EQ(p.edt_stretch->text(), "200");
+    EXPECT_EQ(p.lbl_KurveInfo1->text(), "Zeit zwischen 2 Punkten = 4000 ms");
+    EXPECT_EQ(p.lbl_KurveInfo2->text(), QString::fromUtf8("Gesamtzeit für diese Kurve = 0 ms"));
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(ServoPage, ASecondClickOnTheCheckedCurveKeepsItSelected)
+{
+    load(patternedServoImage(0xD3)); // counts 11..14
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    TFrameMorv &p = page();
+    QTest::mouseClick(p.servo_rad_a3, Qt::LeftButton);
+    QTest::mouseClick(p.servo_rad_a3, Qt::LeftButton);
+    EXPECT_TRUE(p.servo_rad_a3->isChecked());
+    EXPECT_FALSE(p.servo_rad_a1->isChecked() || p.servo_rad_a2->isChecked() || p.servo_rad_a4->isChecked());
+    EXPECT_EQ(p.edt_Anzahl->text(), "13");
+
+    // The count typed goes to curve 3, the one shown.
+    p.edt_Anzahl->setFocus();
+    p.edt_Anzahl->selectAll();
+    QTest::keyClicks(p.edt_Anzahl, "20");
+    EXPECT_EQ(p.ServoTable.record(3).count(), 20);
+    EXPECT_EQ(p.ServoTable.record(1).count(), 11);
+    p.servo_btn_uebernehmen->click();
+    EXPECT_EQ(lowByte(0x600 + 101), 20);
+    EXPECT_EQ(lowByte(0x500 + 101), 11);
+
+    // The SW1 radios beside them keep their own check.
+    QTest::mouseClick(p.servo_rad_lernen, Qt::LeftButton);
+    QTest::mouseClick(p.servo_rad_lernen, Qt::LeftButton);
+    EXPECT_TRUE(p.servo_rad_lernen->isChecked());
+    EXPECT_TRUE(p.servo_rad_a3->isChecked());
+    EXPECT_EQ(window->Hex_EE[0], "01");
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 TEST_F(ServoPage, FillingRewritesTheSwitchByteWhenTheRadioChanges)
