@@ -71,8 +71,10 @@ void TFormMain::LoadHexFile(const std::string &name)
 {
     if (name.empty())
         return;
-    // Throws before anything has changed when the file cannot be read.
-    const std::vector<std::string> lines = platform::readTextLines(QFile::decodeName(name.c_str()));
+    // Throws before anything has changed when the file cannot be read. One
+    // line past the store is enough for the range warnings below.
+    const std::vector<std::string> lines =
+        platform::readTextLines(QFile::decodeName(name.c_str()), HexLineMax + 1);
 
     for (int panel = 0; panel < 3; ++panel)
         StatusBar1->setPanelText(panel, QString());

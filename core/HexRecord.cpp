@@ -160,7 +160,13 @@ QString hexRecordMessage(const HexRecord &record, HexMessageStyle style)
     }
     const bool identifier = record.error == HexRecordError::E206 && style == HexMessageStyle::Reader;
     const auto text = [](const std::string &s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); };
-    return QString::fromLatin1(head) + u'\n' + text(record.line) + QStringLiteral("\n\nRECLEN (Identifier 1): ")
+    // Every well-formed record fits whole; a longer junk line would take
+    // seconds to lay out and make a box larger than the screen.
+    const std::string &line = record.line;
+    const QString quoted = line.size() <= HexMessageQuoteMax
+        ? text(line)
+        : text(line.substr(0, HexMessageQuoteMax)) + QStringLiteral("...");
+    return QString::fromLatin1(head) + u'\n' + quoted + QStringLiteral("\n\nRECLEN (Identifier 1): ")
         + text(record.reclenText) + QStringLiteral("\nLOAD OFFSET (Identifier 2): ") + text(record.highText) + u' '
         + text(record.lowText)
         + (identifier ? QStringLiteral("\nRECTYP (Identifier 3): ") : QStringLiteral("\nRECTYP (Identifies 3): "))

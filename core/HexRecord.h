@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <string>
 
 // One Intel HEX line of a PIC mid-range image, classified by the record
@@ -79,6 +80,10 @@ HexRecord decodeHexRecord(const std::string &line);
 // Which E206 text: the reader's reads "RECTYP (Identifier 3)", the
 // comparison's "RECTYP (Identifies 3)" like E201..E205.
 enum class HexMessageStyle { Reader, Comparison };
+
+// The longest line a record message quotes whole; a longer one is quoted
+// with its first HexMessageQuoteMax characters followed by "...".
+constexpr std::size_t HexMessageQuoteMax = 600;
 
 // The message box text of a refused record (empty for an accepted one):
 // the line, RECLEN, LOAD OFFSET high and low and RECTYP, as they stand.

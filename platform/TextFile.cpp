@@ -6,37 +6,82 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <limits>
+
 namespace platform {
+
+namespace {
+
+// Cuts 8-bit text, handed over in pieces, into lines; a CR LF may be split
+// between two pieces.
+class LineSplitter {
+public:
+    explicit LineSplitter(std::size_t lineLimit = std::numeric_limits<std::size_t>::max(),
+                          std::size_t lengthLimit = std::numeric_limits<std::size_t>::max())
+        : lineLimit(lineLimit), lengthLimit(lengthLimit)
+    {
+    }
+
+    bool full() const { return result.size() >= lineLimit; }
+    // False when a line grows past the length limit.
+    bool feed(const char *data, std::size_t size)
+    {
+        for (std::size_t i = 0; i < size && !full(); ++i) {
+            const char c = data[i];
+            const bool lineFeedOfCrLf = afterCr && c == '\n';
+            afterCr = c == '\r';
+            if (lineFeedOfCrLf)
+                continue;
+            if (c == '\r' || c == '\n') {
+                result.push_back(std::move(current));
+                current.clear();
+            } else if (current.size() == lengthLimit) {
+                return false;
+            } else {
+                current += c;
+            }
+        }
+        return true;
+    }
+    std::vector<std::string> finish()
+    {
+        if (!current.empty() && !full())
+            result.push_back(std::move(current));
+        return std::move(result);
+    }
+
+private:
+    std::size_t lineLimit;
+    std::size_t lengthLimit;
+    std::vector<std::string> result;
+    std::string current;
+    bool afterCr = false;
+};
+
+} // namespace
 
 std::vector<std::string> splitLines(const std::string &text)
 {
-    std::vector<std::string> lines;
-    std::string current;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(current);
-            current.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty())
-        lines.push_back(current);
-    return lines;
+    LineSplitter splitter;
+    splitter.feed(text.data(), text.size());
+    return splitter.finish();
 }
 
-std::vector<std::string> readTextLines(const QString &fileName)
+std::vector<std::string> readTextLines(const QString &fileName, std::size_t lineLimit)
 {
     QFile file(fileName);
-    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
         throw PlatformError(QString("Datei %1 kann nicht geöffnet werden.").arg(fileName));
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw PlatformError(QString("Datei %1 kann nicht gelesen werden.").arg(fileName));
-    return splitLines(content.toStdString());
+    LineSplitter splitter(lineLimit, TextLineLengthMax);
+    char buffer[65536];
+    while (!splitter.full()) {
+        const qint64 size = file.read(buffer, sizeof buffer);
+        if (size < 0 || !splitter.feed(buffer, static_cast<std::size_t>(size)))
+            throw PlatformError(QString("Datei %1 kann nicht gelesen werden.").arg(fileName));
+        if (size == 0)
+            break;
+    }
+    return splitter.finish();
 }
 
 void writeTextLines(const QString &fileName, const std::vector<std::string> &lines)
@@ -45,6 +90,9 @@ void writeTextLines(const QString &fileName, const std::vector<std::string> &lin
     // regular file in its place wherever the folder is writable.
     const QFileInfo target(fileName);
     QSaveFile file(fileName);
+    // Without write access to the folder no temporary file can be made
+    // beside the target; a writable target is then overwritten in place.
+    file.setDirectWriteFallback(true);
     if ((target.exists() && !target.isFile()) || !file.open(QIODevice::WriteOnly))
         throw PlatformError(QString("Datei %1 kann nicht erstellt werden.").arg(fileName));
     QByteArray content;

@@ -2,19 +2,30 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace platform {
 
+// The longest line any reader accepts: eight times a HEX record of 255 data
+// bytes, far beyond every line the program's files hold.
+constexpr std::size_t TextLineLengthMax = 4096;
+
 // Reads a text file as 8-bit lines; a line ends at CR LF, LF or CR, and a
-// line end at the very end adds no empty line. Throws PlatformError when the
-// file cannot be opened or read.
-std::vector<std::string> readTextLines(const QString &fileName);
+// line end at the very end adds no empty line. Reading stops once lineLimit
+// lines are read, so the result holds at most lineLimit lines; a caller that
+// refuses more than N lines asks for N + 1. Throws PlatformError when the
+// name is no regular file (a device or pipe may block or never end), when it
+// cannot be opened or read, or when one of the lines read is longer than
+// TextLineLengthMax.
+std::vector<std::string> readTextLines(const QString &fileName, std::size_t lineLimit);
 
 // Writes 8-bit lines, each followed by CR LF. The file is replaced whole or
-// not at all: a failed write leaves an existing file untouched. Throws
-// PlatformError on failure.
+// not at all: a failed write leaves an existing file untouched. Only an
+// existing writable file in a folder without write access is overwritten in
+// place, since no new file can be put beside it; a failed write may then
+// leave it cut short. Throws PlatformError on failure.
 void writeTextLines(const QString &fileName, const std::vector<std::string> &lines);
 
 // Splits 8-bit text into lines the way readTextLines does.

@@ -65,7 +65,7 @@ TEST_P(Interop, AssembledImageSurvivesReadAndWrite)
                                          QStringLiteral(HEXVARNI_FIXTURES "/") + fixture.source});
     ASSERT_EQ(assembly.exitCode, 0) << assembly.output.toStdString();
 
-    ASSERT_TRUE(parseLines(*window, platform::readTextLines(assembled)));
+    ASSERT_TRUE(parseLines(*window, platform::readTextLines(assembled, TFormMain::HexLineMax + 1)));
     EXPECT_EQ(window->RomMaxIndex, fixture.romEnd - 1);
     EXPECT_EQ(window->EeMaxIndex, (fixture.eeEnd - 0x4200) / 2 - 1);
     EXPECT_EQ(window->IdText.size(), 4u);
@@ -93,7 +93,7 @@ TEST_P(Interop, AssembledImageSurvivesReadAndWrite)
 
     // The written file reads back to the same lines.
     const auto rom = window->Hex_ROM;
-    ASSERT_TRUE(parseLines(*window, platform::readTextLines(written)));
+    ASSERT_TRUE(parseLines(*window, platform::readTextLines(written, TFormMain::HexLineMax + 1)));
     EXPECT_EQ(window->Hex_ROM, rom);
     EXPECT_EQ(buildLines(*window), lines);
 }
@@ -117,7 +117,7 @@ TEST_F(InteropCheck, ComparisonSeesAChangedByte)
     const QString assembled = path("assembled.hex");
     const QString written = path("written.hex");
     ASSERT_EQ(run(gpasm, {"-a", "inhx32", "-o", assembled, HEXVARNI_FIXTURES "/interop_12f629.asm"}).exitCode, 0);
-    ASSERT_TRUE(parseLines(*window, platform::readTextLines(assembled)));
+    ASSERT_TRUE(parseLines(*window, platform::readTextLines(assembled, TFormMain::HexLineMax + 1)));
     window->Hex_EE[3] = "44";
     writeTextFile(written, buildLines(*window));
     const ToolRun kept = run(srecCmp, {assembled, "-intel", written, "-intel", "-crop", "-within", assembled,

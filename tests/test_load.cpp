@@ -1,5 +1,6 @@
 #include "platform/PlatformError.h"
 #include "support/RowFixtures.h"
+#include "support/FileFixtures.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -248,17 +249,44 @@ TEST_F(LoadTest, MoreThan1024LinesWarnOnceAndStopAtLine1024)
     std::vector<std::string> lines = motorolaTurnouts().lines();
     while (lines.size() < 3000)
         lines.push_back(":00000001FF");
-    writeTextFile(path("long.hex"), lines);
-    dialogs.answerMessage(MsgButton::Ok).answerMessage(MsgButton::Ok).answerMessage(MsgButton::Ok);
-    window->LoadHexFile(pathStd("long.hex"));
+    const auto firstLines = [&lines](std::size_t count) {
+        std::string text;
+        for (std::size_t k = 0; k < count; ++k)
+            text += lines[k] + "\r\n";
+        return text;
+    };
+    const std::string text = firstLines(lines.size());
+    const std::string upTo1029 = firstLines(1029) + std::string(5000, 'x');
+    const std::string upTo1100 = firstLines(1100);
+    const std::string e206 = "E206: Unerwartete Zeile im File:\nerror\n\nRECLEN (Identifier 1): rr\n"
+                             "LOAD OFFSET (Identifier 2): or \nRECTYP (Identifier 3): ";
+    // Only the lines up to 1025 are read: neither a line too long to read
+    // nor 200 MB without line ends behind them are touched.
+    struct Case {
+        const char *what;
+        std::string content;
+        qint64 size;
+    };
+    const Case cases[] = {
+        {"3000 lines", text, static_cast<qint64>(text.size())},
+        {"an overlong line 1030", upTo1029, static_cast<qint64>(upTo1029.size())},
+        {"a hole after line 1100", upTo1100, 200LL * 1024 * 1024},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(writeSparseFile(path("long.hex"), c.content, c.size));
+        dialogs.clearRecorded();
+        dialogs.answerMessage(MsgButton::Ok).answerMessage(MsgButton::Ok).answerMessage(MsgButton::Ok);
+        window->LoadHexFile(pathStd("long.hex"));
 
-    const std::vector<QString> messages = dialogs.messages();
-    ASSERT_EQ(messages.size(), 3u);
-    EXPECT_EQ(messages[0], "Error: schreiben HexString Bereichsüberschreitung (1024) in set_HexString");
-    EXPECT_EQ(messages[1], "Error: lesen HexString Bereichsüberschreitung (1024) in get_HexString");
-    EXPECT_EQ(window->HexLineCount, 3000);
-    EXPECT_EQ(window->HexString[1023], ":00000001FF");
-    EXPECT_FALSE(window->btn_save->isEnabled());
+        const std::vector<QString> messages = dialogs.messages();
+        ASSERT_EQ(messages.size(), 3u) << c.what;
+        EXPECT_EQ(messages[0], "Error: schreiben HexString Bereichsüberschreitung (1024) in set_HexString");
+        EXPECT_EQ(messages[1], "Error: lesen HexString Bereichsüberschreitung (1024) in get_HexString");
+        EXPECT_EQ(messages[2], QString::fromStdString(e206)) << c.what;
+        EXPECT_EQ(window->HexLineCount, 1025) << c.what;
+        EXPECT_EQ(window->HexString[1023], ":00000001FF");
+        EXPECT_FALSE(window->btn_save->isEnabled());
+    }
 }
 
 TEST_F(LoadTest, UnreadableFileChangesNothing)

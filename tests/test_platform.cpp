@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 #include "platform/UpDown.h"
 #include "support/ScriptedDialogs.h"
+#include "support/FileFixtures.h"
 
 #include "platform/FileDialog.h"
 #include "platform/PlatformError.h"
@@ -71,8 +72,80 @@ TEST(TextFile, WritesCrLfAndKeepsTheOldFileWhenTheWriteFails)
     file.close();
 
     EXPECT_THROW(platform::writeTextLines(dir.filePath("missing/out.hex"), {"a"}), platform::PlatformError);
-    EXPECT_THROW(platform::readTextLines(dir.filePath("nothing.hex")), platform::PlatformError);
-    EXPECT_THROW(platform::readTextLines(dir.path()), platform::PlatformError);
+    EXPECT_THROW(platform::readTextLines(dir.filePath("nothing.hex"), 10), platform::PlatformError);
+}
+
+TEST(TextFile, ReadsNoMoreLinesThanAskedAndRefusesOverlongOnes)
+{
+    QTemporaryDir dir;
+    const std::string x4096(4096, 'x');
+    // A CR LF whose CR ends the first 64 KiB read: 4095 + 2 bytes, then
+    // fifteen lines of 4094 + 2, put the sixteenth CR at byte 65535.
+    std::string split = std::string(4095, 'a') + "\r\n";
+    for (int i = 0; i < 15; ++i)
+        split += std::string(4094, 'b') + "\r\n";
+    split += "c";
+    std::vector<std::string> splitLines{std::string(4095, 'a')};
+    splitLines.insert(splitLines.end(), 15, std::string(4094, 'b'));
+    splitLines.push_back("c");
+
+    struct Case {
+        const char *what;
+        std::string content;
+        std::size_t limit;
+        bool refused;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"fewer lines than the limit", "a\r\nb\nc", 5, false, {"a", "b", "c"}},
+        {"as many as the limit", "a\r\nb\r\n", 2, false, {"a", "b"}},
+        {"more than the limit", "a\r\nb\r\nc\r\n", 2, false, {"a", "b"}},
+        {"empty lines count", "\n\n\nd", 2, false, {"", ""}},
+        {"lone CRs", "a\r\rb", 5, false, {"a", "", "b"}},
+        {"longest line", x4096 + "\r\ny", 5, false, {x4096, "y"}},
+        {"longest line without line end", x4096, 5, false, {x4096}},
+        {"one character too long", x4096 + "x\r\n", 5, true, {}},
+        {"too long after the limit", "a\r\n" + x4096 + "xx", 1, false, {"a"}},
+        {"too long before the limit", "a\r\n" + x4096 + "xx", 2, true, {}},
+        {"CR LF across two reads", split, 100, false, splitLines},
+    };
+    for (const Case &c : cases) {
+        const QString name = dir.filePath("case.txt");
+        ASSERT_TRUE(writeSparseFile(name, c.content, static_cast<qint64>(c.content.size())));
+        if (c.refused) {
+            try {
+                platform::readTextLines(name, c.limit);
+                ADD_FAILURE() << c.what;
+            } catch (const platform::PlatformError &error) {
+                EXPECT_EQ(error.message(), QString("Datei %1 kann nicht gelesen werden.").arg(name)) << c.what;
+            }
+        } else {
+            EXPECT_EQ(platform::readTextLines(name, c.limit), c.lines) << c.what;
+        }
+    }
+
+    // A file of 200 MB, nearly all of it a hole without line ends: three
+    // lines are read at once, without touching the rest.
+    const QString huge = dir.filePath("huge.txt");
+    ASSERT_TRUE(writeSparseFile(huge, "1\r\n2\r\n3\r\n4\r\n", 200LL * 1024 * 1024));
+    EXPECT_EQ(platform::readTextLines(huge, 3), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_THROW(platform::readTextLines(huge, 5), platform::PlatformError);
+}
+
+TEST(TextFile, RefusesToReadWhatIsNoRegularFile)
+{
+    QTemporaryDir dir;
+    const std::vector<SpecialFile> files = specialFiles(dir.path());
+    ASSERT_GE(files.size(), 3u);
+    for (const SpecialFile &file : files) {
+        try {
+            platform::readTextLines(file.fileName, 10);
+            ADD_FAILURE() << file.kind;
+        } catch (const platform::PlatformError &error) {
+            EXPECT_EQ(error.message(), QString("Datei %1 kann nicht geöffnet werden.").arg(file.fileName))
+                << file.kind;
+        }
+    }
 }
 
 TEST(FileDialog, AddsTheDefaultExtensionAndAsksBeforeOverwriting)

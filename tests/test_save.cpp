@@ -4,6 +4,7 @@
 
 #include "support/MainWindowTest.h"
 #include "support/SaveFixtures.h"
+#include "support/FileFixtures.h"
 
 #include "pages/Frame_blinkmuster.h"
 #include "pages/Frame_blinkmuster_led.h"
@@ -17,8 +18,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace
@@ -284,16 +283,8 @@ TEST_F(Save, AFailedWriteShowsTheErrorAndLeavesTheOldFile)
     const std::string before = readFileBytes(original);
     window->RowAddressEdit[3]->setText("1");
     const auto filesBefore = filesInDir();
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit saved = limit;
-    limit.rlim_cur = 100;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     dialogs.answerSave(original).answerMessage(MsgButton::Yes).expectException();
-    window->btn_save->click();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    withFileSizeLimit(100, [this] { window->btn_save->click(); });
 
     EXPECT_EQ(dialogs.exceptions().size(), 3u);
     EXPECT_TRUE(dialogs.exceptions().back().contains(original));

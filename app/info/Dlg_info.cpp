@@ -16,6 +16,9 @@ TfrmInfo *frmInfo = nullptr;
 namespace {
 
 const char *const kFileFilter = "HEX|*.hex|TXT|*.txt|*.*|*.*";
+// Lines of the second file compared: sixteen times those kept, far more than
+// any image of these chips needs; the rest of a longer file is not read.
+constexpr std::size_t kCompareLinesRead = 16 * 1024;
 
 std::string upperCased(std::string line)
 {
@@ -92,7 +95,7 @@ void TfrmInfo::btn_compareClick()
     if (!OpenDialog1.execute())
         return;
     const QString secondFile = OpenDialog1.fileName;
-    const std::vector<std::string> lines = platform::readTextLines(secondFile);
+    const std::vector<std::string> lines = platform::readTextLines(secondFile, kCompareLinesRead);
 
     const std::string firstFile = FormMain ? FormMain->LastFileName : std::string();
     StatusBar1->setPanelText(0, QString("File 1 = %1").arg(QFile::decodeName(QByteArray::fromStdString(firstFile))));
