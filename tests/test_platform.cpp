@@ -6,13 +6,20 @@
 #include "support/ScriptedDialogs.h"
 
 #include "platform/FileDialog.h"
+#include "platform/Guard.h"
 #include "platform/PlatformError.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <stdexcept>
 
 TEST(NumberConversion, AcceptsOnlySignedDecimalIntegersOf32Bits)
 {
@@ -73,6 +80,41 @@ TEST(TextFile, WritesCrLfAndKeepsTheOldFileWhenTheWriteFails)
     EXPECT_THROW(platform::writeTextLines(dir.filePath("missing/out.hex"), {"a"}), platform::PlatformError);
     EXPECT_THROW(platform::readTextLines(dir.filePath("nothing.hex")), platform::PlatformError);
     EXPECT_THROW(platform::readTextLines(dir.path()), platform::PlatformError);
+}
+
+TEST(Guard, ShowsEveryExceptionOfAHandlerAndTheProgramGoesOn)
+{
+    struct Case {
+        std::function<void()> raise;
+        QString shown;
+    };
+    const std::vector<Case> cases = {
+        {[] { throw platform::PlatformError("Datei a.hex kann nicht geöffnet werden."); },
+         "Datei a.hex kann nicht geöffnet werden."},
+        {[] { throw std::bad_alloc(); }, "std::bad_alloc"},
+        {[] { throw std::runtime_error("vector::_M_range_check"); }, "vector::_M_range_check"},
+    };
+    for (const Case &c : cases) {
+        ScriptedDialogs dialogs;
+        QPushButton button;
+        int runs = 0;
+        bool raise = true;
+        QObject::connect(&button, &QPushButton::clicked, &button, platform::guarded([&] {
+            ++runs;
+            if (raise)
+                c.raise();
+        }));
+        button.show();
+        dialogs.expectException();
+        QTest::mouseClick(&button, Qt::LeftButton);
+        EXPECT_EQ(dialogs.exceptions(), std::vector<QString>{c.shown});
+
+        // The handler runs again on the next click.
+        raise = false;
+        QTest::mouseClick(&button, Qt::LeftButton);
+        EXPECT_EQ(runs, 2) << c.shown.toStdString();
+        EXPECT_EQ(dialogs.requests().size(), 1u) << c.shown.toStdString();
+    }
 }
 
 TEST(FileDialog, AddsTheDefaultExtensionAndAsksBeforeOverwriting)
