@@ -7,6 +7,7 @@
 
 #include "platform/FileDialog.h"
 #include "platform/Guard.h"
+#include "platform/IniText.h"
 #include "platform/PlatformError.h"
 
 #include <QFile>
@@ -19,6 +20,7 @@
 
 #include <functional>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 TEST(NumberConversion, AcceptsOnlySignedDecimalIntegersOf32Bits)
@@ -80,6 +82,39 @@ TEST(TextFile, WritesCrLfAndKeepsTheOldFileWhenTheWriteFails)
     EXPECT_THROW(platform::writeTextLines(dir.filePath("missing/out.hex"), {"a"}), platform::PlatformError);
     EXPECT_THROW(platform::readTextLines(dir.filePath("nothing.hex")), platform::PlatformError);
     EXPECT_THROW(platform::readTextLines(dir.path()), platform::PlatformError);
+}
+
+TEST(IniText, FindsTheFirstKeyOfTheSectionAndGivesItsRawValue)
+{
+    struct Case {
+        const char *text;
+        const char *section;
+        const char *key;
+        std::optional<std::string> value;
+    };
+    const std::vector<Case> cases{
+        {"[A]\r\nk=v", "A", "k", "v"},
+        {"[A]\rk=1\rk=2\r", "a", "K", "1"},
+        {"[a]\n k = v \n", "A", "k", " v "},
+        {"[A]\nk==v;w\n", "A", "k", "=v;w"},
+        {"[A]\nk=\n", "A", "k", ""},
+        {"[A\nk=v\n", "A", "k", std::nullopt},
+        {"k=v\n[A]\n", "A", "k", std::nullopt},
+        {"[A]\n# k=v\n; k=w\nk\n", "A", "k", std::nullopt},
+        {"[A]\n[B]\nk=v\n", "A", "k", std::nullopt},
+        {"[A]\nx=1\n[B]\nx=2\n[A]\nk=3\n", "A", "k", "3"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(platform::IniText(c.text).value(c.section, c.key), c.value) << c.text;
+}
+
+TEST(IniText, AddedLinesTakeTheFirstLineEnd)
+{
+    platform::IniText ini("[A]\rk=1\n");
+    ini.setValue("a", "K", "2");
+    ini.setValue("A", "j", "3");
+    ini.setValue("B", "x", "4");
+    EXPECT_EQ(ini.text(), "[A]\rk=2\nj=3\r\r[B]\rx=4\r");
 }
 
 TEST(Guard, ShowsEveryExceptionOfAHandlerAndTheProgramGoesOn)
