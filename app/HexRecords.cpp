@@ -129,7 +129,9 @@ int TFormMain::BuildHexLines()
             return 0;
     }
 
-    if (!emitRecord(static_cast<int>(ConfigText.size() / 2), 0x400E, ConfigText))
+    // None when the loaded file had none and the user did not take the
+    // default, as a file without ID record is written without one.
+    if (!ConfigOmitted && !emitRecord(static_cast<int>(ConfigText.size() / 2), 0x400E, ConfigText))
         return 0;
 
     int eeEnd = std::clamp(EeMaxIndex, 0, EeSize - 1);

@@ -99,6 +99,7 @@ void TFormMain::LoadHexFile(const std::string &name)
     IdText.clear();
     IdFound = false;
     ConfigFound = false;
+    ConfigOmitted = false;
     FirmwareVersion = 0.0f;
     btn_save->setEnabled(false);
     for (QWidget *frame :
@@ -129,15 +130,18 @@ void TFormMain::LoadHexFile(const std::string &name)
     if (!IdFound &&
         platform::warning(kNoId, platform::MsgButtons::CancelIgnore) != platform::MsgButton::Ignore)
         return;
+    // "0000" is what the info dialog shows for a word nobody chose; written,
+    // it would turn on code protection and the LP oscillator, so the save
+    // leaves the record out.
     if (!ConfigFound) {
-        if (DefaultConfigText.empty()) {
+        bool create = false;
+        if (DefaultConfigText.empty())
             platform::warning(kNoConfig, platform::MsgButtons::Ignore);
-            ConfigText = "0000";
-        } else {
-            const bool create = platform::warning(kNoConfigCreate, platform::MsgButtons::YesIgnore) ==
-                                platform::MsgButton::Yes;
-            ConfigText = create ? DefaultConfigText : "0000";
-        }
+        else
+            create = platform::warning(kNoConfigCreate, platform::MsgButtons::YesIgnore) ==
+                     platform::MsgButton::Yes;
+        ConfigText = create ? DefaultConfigText : "0000";
+        ConfigOmitted = !create;
     }
 
     const char *format = MotorolaFormat ? "Mot" : DccFormat ? "DCC" : "ohne";

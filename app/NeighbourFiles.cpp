@@ -21,6 +21,10 @@ std::string::size_type folderLength(const std::string &name)
 
 void TFormMain::FindNeighbourFiles(const std::string &name)
 {
+    // A button without neighbour searches with the empty name; clearing both
+    // names then would leave the other button dead until the next load.
+    if (name.empty())
+        return;
     // The name may be one of the two members cleared here: work on a copy.
     const std::string loaded = name;
     NextFileName.clear();

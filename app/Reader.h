@@ -50,6 +50,9 @@ public:
     int MaxFunction = 0;
     bool IdFound = false;
     bool ConfigFound = false;
+    // The file had no configuration record and its default was not taken:
+    // the save writes none rather than a word nobody chose.
+    bool ConfigOmitted = false;
     std::string NextFileName;
     std::string PrevFileName;
     std::string VariantTitle;

@@ -2,42 +2,42 @@
 
 #include "catalogue/DocumentationAddress.h"
 #include "platform/Dialogs.h"
+#include "platform/IniText.h"
 #include "platform/NumberConversion.h"
 #include "platform/PlatformError.h"
+#include "platform/TextFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
-#include <QStringList>
 
 namespace {
 
 QString settingsOverride;
 
-const char *const kRasterX = "Raster/x";
-const char *const kRasterY = "Raster/y";
-const char *const kWidth = "Window/Width";
-const char *const kTop = "Window/Top";
-const char *const kLeft = "Window/Left";
-const char *const kLastFile = "ReloadFile/LastFileName_HEX";
 // Our own key: another documentation base address, read at start only.
-const char *const kBaseAddress = "Web/BaseAddress";
+const char *const kWebSection = "Web";
+const char *const kBaseAddress = "BaseAddress";
 
-// The settings class reads a hand-written value with a comma as a list.
-QString textValue(const QSettings &settings, const char *key)
+// A missing file is an empty one; one that cannot be read throws, so that
+// "Ende" never replaces content it could not see.
+platform::IniText readSettingsFile(const QString &fileName)
 {
-    const QVariant value = settings.value(key);
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(',');
-    return value.toString();
+    if (!QFileInfo::exists(fileName))
+        return platform::IniText();
+    return platform::IniText(platform::readTextFile(fileName));
+}
+
+std::string textValue(const platform::IniText &ini, const char *section, const char *key)
+{
+    return ini.value(section, key).value_or(std::string());
 }
 
 // A missing key or a value that is no integer gives the default.
-int intValue(const QSettings &settings, const char *key, int defaultValue)
+int intValue(const platform::IniText &ini, const char *section, const char *key, int defaultValue)
 {
     int value = 0;
-    return platform::tryStrToInt(textValue(settings, key), value) ? value : defaultValue;
+    const QString text = QString::fromLatin1(textValue(ini, section, key).c_str());
+    return platform::tryStrToInt(text, value) ? value : defaultValue;
 }
 
 } // namespace
@@ -59,18 +59,23 @@ void TFormMain::OverrideSettingsFileName(const QString &fileName) { settingsOver
 
 void TFormMain::ReadSettings()
 {
-    const QSettings settings(SettingsFileName(), QSettings::IniFormat);
-    RasterX = intValue(settings, kRasterX, 0);
-    RasterY = intValue(settings, kRasterY, 0);
-    resize(intValue(settings, kWidth, 560), height());
-    const int top = intValue(settings, kTop, 10);
-    const int left = intValue(settings, kLeft, 10);
+    // A settings file that cannot be read gives the defaults, as a missing one.
+    platform::IniText settings;
+    try {
+        settings = readSettingsFile(SettingsFileName());
+    } catch (const platform::PlatformError &) {
+    }
+    RasterX = intValue(settings, "Raster", "x", 0);
+    RasterY = intValue(settings, "Raster", "y", 0);
+    resize(intValue(settings, "Window", "Width", 560), height());
+    const int top = intValue(settings, "Window", "Top", 10);
+    const int left = intValue(settings, "Window", "Left", 10);
     move(left, top);
-    LastFileName = QFile::encodeName(textValue(settings, kLastFile)).toStdString();
+    LastFileName = textValue(settings, "ReloadFile", "LastFileName_HEX");
 
     // Anything but a web address keeps the built-in base, so the file cannot
     // make the links open a local file or another program.
-    QString base = textValue(settings, kBaseAddress).trimmed();
+    QString base = QString::fromUtf8(textValue(settings, kWebSection, kBaseAddress)).trimmed();
     while (base.endsWith('/'))
         base.chop(1);
     if (platform::isWebAddress(base)) {
@@ -83,17 +88,14 @@ void TFormMain::ReadSettings()
 void TFormMain::WriteSettings()
 {
     const QString fileName = SettingsFileName();
-    QSettings settings(fileName, QSettings::IniFormat);
-    settings.setValue(kRasterX, QString::number(RasterX));
-    settings.setValue(kRasterY, QString::number(RasterY));
-    settings.setValue(kWidth, QString::number(width()));
-    settings.setValue(kTop, QString::number(y()));
-    settings.setValue(kLeft, QString::number(x()));
-    settings.setValue(kLastFile, QFile::decodeName(QByteArray::fromStdString(LastFileName)));
-    settings.sync();
-    if (settings.status() == QSettings::AccessError)
-        throw platform::PlatformError(
-            QString("Fehler beim Schreiben der Datei %1.").arg(QFileInfo(fileName).absoluteFilePath()));
+    platform::IniText settings = readSettingsFile(fileName);
+    settings.setValue("Raster", "x", std::to_string(RasterX));
+    settings.setValue("Raster", "y", std::to_string(RasterY));
+    settings.setValue("Window", "Width", std::to_string(width()));
+    settings.setValue("Window", "Top", std::to_string(y()));
+    settings.setValue("Window", "Left", std::to_string(x()));
+    settings.setValue("ReloadFile", "LastFileName_HEX", LastFileName);
+    platform::writeTextFile(fileName, settings.text());
 }
 
 void TFormMain::btn_closeClick()

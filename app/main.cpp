@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include <exception>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -23,6 +24,9 @@ int main(int argc, char *argv[])
     } catch (const platform::PlatformError &error) {
         FormMain = nullptr;
         platform::showException(error.message());
+    } catch (const std::exception &error) {
+        FormMain = nullptr;
+        platform::showException(QString::fromLocal8Bit(error.what()));
     }
     return 0;
 }

@@ -3,13 +3,18 @@
 #include "platform/Dialogs.h"
 #include "platform/PlatformError.h"
 
+#include <QString>
+
+#include <exception>
 #include <utility>
 
 namespace platform {
 
-// Wraps an event handler so that a PlatformError leaving it is shown in the
+// Wraps an event handler so that an exception leaving it is shown in the
 // application's exception box and the program goes on, as the message loop
-// of the original platform did. Exceptions never unwind through Qt's frames.
+// of the original platform did: also a std::exception (std::bad_alloc among
+// them), which would otherwise end the program and lose unsaved edits.
+// Exceptions never unwind through Qt's frames.
 template <class Handler>
 auto guarded(Handler handler)
 {
@@ -18,6 +23,8 @@ auto guarded(Handler handler)
             handler();
         } catch (const PlatformError &error) {
             showException(error.message());
+        } catch (const std::exception &error) {
+            showException(QString::fromLocal8Bit(error.what()));
         }
     };
 }

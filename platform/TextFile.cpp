@@ -86,6 +86,26 @@ std::vector<std::string> readTextLines(const QString &fileName, std::size_t line
 
 void writeTextLines(const QString &fileName, const std::vector<std::string> &lines)
 {
+    std::string content;
+    for (const std::string &line : lines)
+        content += line + "\r\n";
+    writeTextFile(fileName, content);
+}
+
+std::string readTextFile(const QString &fileName)
+{
+    // Opening a pipe would wait for a writer for ever.
+    QFile file(fileName);
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
+        throw PlatformError(QString("Datei %1 kann nicht geöffnet werden.").arg(fileName));
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw PlatformError(QString("Datei %1 kann nicht gelesen werden.").arg(fileName));
+    return content.toStdString();
+}
+
+void writeTextFile(const QString &fileName, const std::string &bytes)
+{
     // A device or pipe cannot be replaced whole; QSaveFile would put a
     // regular file in its place wherever the folder is writable.
     const QFileInfo target(fileName);
@@ -95,11 +115,7 @@ void writeTextLines(const QString &fileName, const std::vector<std::string> &lin
     file.setDirectWriteFallback(true);
     if ((target.exists() && !target.isFile()) || !file.open(QIODevice::WriteOnly))
         throw PlatformError(QString("Datei %1 kann nicht erstellt werden.").arg(fileName));
-    QByteArray content;
-    for (const std::string &line : lines) {
-        content.append(line.data(), static_cast<qsizetype>(line.size()));
-        content.append("\r\n");
-    }
+    const QByteArray content = QByteArray::fromStdString(bytes);
     // flush() first: Qt 6.4's commit() ignores a failed flush of its buffer
     // and would put the truncated file in place of the old one.
     if (file.write(content) != content.size() || !file.flush() || !file.commit())

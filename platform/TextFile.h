@@ -28,6 +28,14 @@ std::vector<std::string> readTextLines(const QString &fileName, std::size_t line
 // leave it cut short. Throws PlatformError on failure.
 void writeTextLines(const QString &fileName, const std::vector<std::string> &lines);
 
+// The bytes of a text file as they stand, line ends included. Throws
+// PlatformError when it is no plain file or cannot be opened or read.
+std::string readTextFile(const QString &fileName);
+
+// Writes the bytes as they stand, replaced whole or not at all like
+// writeTextLines. Throws PlatformError on failure.
+void writeTextFile(const QString &fileName, const std::string &content);
+
 // Splits 8-bit text into lines the way readTextLines does.
 std::vector<std::string> splitLines(const std::string &text);
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -86,8 +87,8 @@ TEST_F(Neighbours, OrderComparesUpperCasedNames)
 TEST_F(Neighbours, ANameThatIsNotListedHasNoNeighbours)
 {
     const std::string folder = folderWith("other", {"a.hex", "b.hex", "c.hex", "text.txt", "Upper.HEX"});
-    for (const std::string &loaded : {folder + "text.txt", folder + "gone.hex", folder + "upper.hex",
-                                      folder + "B.hex", folder, std::string()}) {
+    for (const std::string &loaded :
+         {folder + "text.txt", folder + "gone.hex", folder + "upper.hex", folder + "B.hex", folder}) {
         window->PrevFileName = "stale";
         window->NextFileName = "stale";
         EXPECT_EQ(neighboursOf(loaded), std::make_pair(std::string(), std::string())) << loaded;
@@ -117,20 +118,48 @@ TEST_F(Neighbours, ButtonsLoadTheNeighbourAndSearchAgain)
     EXPECT_TRUE(dialogs.requests().empty());
 }
 
-TEST_F(Neighbours, AButtonWithoutNameLoadsNothing)
+TEST_F(Neighbours, AButtonWithoutNameLoadsNothingAndKeepsTheOtherName)
 {
     QDir(dir.path()).mkpath("pair");
     for (const char *name : {"a.hex", "b.hex"})
         variantImage(kQuietVariant).writeTo(path(QString("pair/") + name));
     const std::string folder = pathStd("pair") + "/";
 
-    window->LoadHexFile(folder + "a.hex");
-    window->FindNeighbourFiles(folder + "a.hex");
+    window->show();
+    dialogs.answerOpen(QString::fromStdString(folder + "a.hex"));
+    QTest::mouseClick(window->btn_load, Qt::LeftButton);
+    ASSERT_EQ(window->PrevFileName, folder + "b.hex");
     ASSERT_EQ(window->NextFileName, "");
-    window->btn_next->click();
+
+    // ">" has no neighbour: nothing is loaded and "<" still works.
+    QTest::mouseClick(window->btn_next, Qt::LeftButton);
     EXPECT_EQ(window->LastFileName, folder + "a.hex");
-    EXPECT_EQ(window->PrevFileName, "");
-    EXPECT_TRUE(dialogs.requests().empty());
+    EXPECT_EQ(window->PrevFileName, folder + "b.hex");
+    EXPECT_EQ(window->NextFileName, "");
+    QTest::mouseClick(window->btn_prev, Qt::LeftButton);
+    EXPECT_EQ(window->LastFileName, folder + "b.hex");
+    EXPECT_EQ(window->PrevFileName, folder + "a.hex");
+    QTest::mouseClick(window->btn_prev, Qt::LeftButton);
+    EXPECT_EQ(window->LastFileName, folder + "a.hex");
+    EXPECT_EQ(dialogs.requests().size(), 1u);
+}
+
+TEST_F(Neighbours, AButtonInAFolderOfOneFileLoadsNothing)
+{
+    QDir(dir.path()).mkpath("single");
+    variantImage(kQuietVariant).writeTo(path("single/a.hex"));
+    const std::string folder = pathStd("single") + "/";
+
+    window->show();
+    dialogs.answerOpen(QString::fromStdString(folder + "a.hex"));
+    QTest::mouseClick(window->btn_load, Qt::LeftButton);
+    for (QPushButton *button : {window->btn_prev, window->btn_next}) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(window->LastFileName, folder + "a.hex");
+        EXPECT_EQ(window->PrevFileName, "");
+        EXPECT_EQ(window->NextFileName, "");
+    }
+    EXPECT_EQ(dialogs.requests().size(), 1u);
 }
 
 TEST_F(Neighbours, TheLoadThroughTheDialogSearchesButTheCommandLineLoadDoesNot)

@@ -7,13 +7,22 @@
 #include "support/FileFixtures.h"
 
 #include "platform/FileDialog.h"
+#include "platform/Guard.h"
+#include "platform/IniText.h"
 #include "platform/PlatformError.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <optional>
+#include <stdexcept>
 
 TEST(NumberConversion, AcceptsOnlySignedDecimalIntegersOf32Bits)
 {
@@ -145,6 +154,74 @@ TEST(TextFile, RefusesToReadWhatIsNoRegularFile)
             EXPECT_EQ(error.message(), QString("Datei %1 kann nicht geöffnet werden.").arg(file.fileName))
                 << file.kind;
         }
+    }
+}
+
+TEST(IniText, FindsTheFirstKeyOfTheSectionAndGivesItsRawValue)
+{
+    struct Case {
+        const char *text;
+        const char *section;
+        const char *key;
+        std::optional<std::string> value;
+    };
+    const std::vector<Case> cases{
+        {"[A]\r\nk=v", "A", "k", "v"},
+        {"[A]\rk=1\rk=2\r", "a", "K", "1"},
+        {"[a]\n k = v \n", "A", "k", " v "},
+        {"[A]\nk==v;w\n", "A", "k", "=v;w"},
+        {"[A]\nk=\n", "A", "k", ""},
+        {"[A\nk=v\n", "A", "k", std::nullopt},
+        {"k=v\n[A]\n", "A", "k", std::nullopt},
+        {"[A]\n# k=v\n; k=w\nk\n", "A", "k", std::nullopt},
+        {"[A]\n[B]\nk=v\n", "A", "k", std::nullopt},
+        {"[A]\nx=1\n[B]\nx=2\n[A]\nk=3\n", "A", "k", "3"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(platform::IniText(c.text).value(c.section, c.key), c.value) << c.text;
+}
+
+TEST(IniText, AddedLinesTakeTheFirstLineEnd)
+{
+    platform::IniText ini("[A]\rk=1\n");
+    ini.setValue("a", "K", "2");
+    ini.setValue("A", "j", "3");
+    ini.setValue("B", "x", "4");
+    EXPECT_EQ(ini.text(), "[A]\rk=2\nj=3\r\r[B]\rx=4\r");
+}
+
+TEST(Guard, ShowsEveryExceptionOfAHandlerAndTheProgramGoesOn)
+{
+    struct Case {
+        std::function<void()> raise;
+        QString shown;
+    };
+    const std::vector<Case> cases = {
+        {[] { throw platform::PlatformError("Datei a.hex kann nicht geöffnet werden."); },
+         "Datei a.hex kann nicht geöffnet werden."},
+        {[] { throw std::bad_alloc(); }, "std::bad_alloc"},
+        {[] { throw std::runtime_error("vector::_M_range_check"); }, "vector::_M_range_check"},
+    };
+    for (const Case &c : cases) {
+        ScriptedDialogs dialogs;
+        QPushButton button;
+        int runs = 0;
+        bool raise = true;
+        QObject::connect(&button, &QPushButton::clicked, &button, platform::guarded([&] {
+            ++runs;
+            if (raise)
+                c.raise();
+        }));
+        button.show();
+        dialogs.expectException();
+        QTest::mouseClick(&button, Qt::LeftButton);
+        EXPECT_EQ(dialogs.exceptions(), std::vector<QString>{c.shown});
+
+        // The handler runs again on the next click.
+        raise = false;
+        QTest::mouseClick(&button, Qt::LeftButton);
+        EXPECT_EQ(runs, 2) << c.shown.toStdString();
+        EXPECT_EQ(dialogs.requests().size(), 1u) << c.shown.toStdString();
     }
 }
 

@@ -155,6 +155,60 @@ TEST_F(Save, AnEditedAddressLandsInItsSlotAndLoadsBack)
     EXPECT_FALSE(window->RowGreen[4]);
 }
 
+TEST_F(Save, AConfigurationWordNobodyChoseIsNotWritten)
+{
+    struct Case {
+        std::uint16_t chipWord; // program word 62: its low byte names the chip family
+        MsgButton answer;       // to the configuration question or notice
+        std::vector<int> written; // the bytes at 0x400E and 0x400F, none when empty
+    };
+    const std::vector<Case> cases{
+        {0x3480, MsgButton::Yes, {0xCC, 0x33}}, {0x3460, MsgButton::Yes, {0xCC, 0x01}},
+        {0x3480, MsgButton::Ignore, {}},        {0x3460, MsgButton::None, {}},
+        {0x3FFF, MsgButton::Ignore, {}},
+    };
+    int number = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(number);
+        HexBuilder hex = signalDecoder();
+        hex.word(62, c.chipWord);
+        std::vector<std::string> lines;
+        for (const std::string &line : hex.lines())
+            if (line.rfind(":02400E00", 0) != 0)
+                lines.push_back(line);
+        const QString file = writeTextFile(path(QString("noconfig%1.hex").arg(number)), lines);
+        dialogs.answerOpen(file).answerMessage(c.answer);
+        window->btn_load->click();
+        ASSERT_TRUE(window->btn_save->isEnabled());
+
+        const QString saved = path(QString("saved%1.hex").arg(number++));
+        saveAs(saved);
+        const WrittenHex out = readWrittenHex(saved);
+        EXPECT_TRUE(out.wellFormed);
+        if (c.written.empty()) {
+            EXPECT_EQ(out.bytes.count(0x400E) + out.bytes.count(0x400F), 0u);
+            EXPECT_EQ(window->ConfigText, "0000"); // what the info dialog shows
+        } else {
+            EXPECT_EQ(out.bytes.at(0x400E), c.written[0]);
+            EXPECT_EQ(out.bytes.at(0x400F), c.written[1]);
+        }
+        EXPECT_EQ(out.bytes.at(0x4002), 0x03); // the ID record stays
+    }
+
+    // The file written without the word asks again when it is loaded.
+    dialogs.clearRecorded();
+    dialogs.answerOpen(path("saved4.hex")).answerMessage(MsgButton::Ignore);
+    window->btn_load->click();
+    EXPECT_EQ(dialogs.messages(), std::vector<QString>{"In dem HEX-File wurde kein Config-Wert gefunden."});
+
+    // A file with its own word after one without: the word is written.
+    load(signalDecoder());
+    saveAs(path("withconfig.hex"));
+    const WrittenHex out = readWrittenHex(path("withconfig.hex"));
+    EXPECT_EQ(out.bytes.at(0x400E), 0xCC);
+    EXPECT_EQ(out.bytes.at(0x400F), 0x3F);
+}
+
 TEST_F(Save, TwoSavesGiveIdenticalFilesAndNameTheSecond)
 {
     load(signalDecoder());

@@ -8,10 +8,16 @@
 #include "platform/TextFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QTest>
 
 #include <map>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,6 +43,13 @@ IniContent readIni(const QString &fileName)
     return content;
 }
 
+void writeBytes(const QString &fileName, const std::string &bytes)
+{
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
+}
+
 } // namespace
 
 class Settings : public MainWindowTest {
@@ -54,7 +67,7 @@ protected:
     void pressEnde()
     {
         window->show();
-        window->btn_close->click();
+        QTest::mouseClick(window->btn_close, Qt::LeftButton);
     }
 };
 
@@ -122,6 +135,121 @@ TEST_F(Settings, UnknownSectionsAndKeysSurviveTheRewriteWithTheirLetterCase)
     EXPECT_EQ(ini.at("Raster").at("x"), "3");
     EXPECT_EQ(ini.at("Raster").at("y"), "0");
     EXPECT_EQ(ini.at("ReloadFile").at("LastFileName_HEX"), "/tmp/a.hex");
+}
+
+TEST_F(Settings, EndeChangesOnlyTheSixValuesAndKeepsEveryOtherByte)
+{
+    // Before "Ende" the raster choices become 7 and 3 and the window moves
+    // to left 50, top 60; the standard layout keeps it 720 wide.
+    struct Case {
+        const char *what;
+        std::optional<std::string> before; // none: no settings file
+        int rasterX, rasterY;
+        QPoint position;
+        std::string lastFileName;
+        std::string after;
+    };
+    const std::vector<Case> cases{
+        {"unknown section, values with ; , \\ = and blanks",
+         "[Raster]\r\nx=1\r\ny=2\r\n[Window]\r\nWidth=700\r\nTop=33\r\nLeft=44\r\n[ReloadFile]\r\n"
+         "LastFileName_HEX=/data/a, b;c\\test=1.hex\r\n"
+         "[Extra]\r\nnote=a;b\r\npath=C:\\new\\x.hex\r\nMy Key=1\r\nGröße=2\r\n",
+         1, 2, {44, 33}, "/data/a, b;c\\test=1.hex",
+         "[Raster]\r\nx=7\r\ny=3\r\n[Window]\r\nWidth=720\r\nTop=60\r\nLeft=50\r\n[ReloadFile]\r\n"
+         "LastFileName_HEX=/data/a, b;c\\test=1.hex\r\n"
+         "[Extra]\r\nnote=a;b\r\npath=C:\\new\\x.hex\r\nMy Key=1\r\nGröße=2\r\n"},
+        {"comments, blank lines, letter case, blanks around names, raw values",
+         "; HEX Varnitor\r\nx=99\r\n\r\n  [RASTER]  \r\n; x=4\r\nX=12\r\n\r\n; Fenster\r\n[window]\r\n"
+         "TOP = 33\r\nleft=44\r\nwidth=abc\r\n[reloadfile]\r\nlastfilename_hex=  /data/blank.hex  \r\n",
+         12, 0, {44, 10}, "  /data/blank.hex  ",
+         "; HEX Varnitor\r\nx=99\r\n\r\n  [RASTER]  \r\n; x=4\r\nX=7\r\ny=3\r\n\r\n; Fenster\r\n[window]\r\n"
+         "TOP =60\r\nleft=50\r\nwidth=720\r\n[reloadfile]\r\nlastfilename_hex=  /data/blank.hex  \r\n"},
+        {"LF line ends, no line end at the end, missing keys and sections", "[Window]\nTop=33\nLeft=44", 0, 0,
+         {44, 33}, "",
+         "[Window]\nTop=60\nLeft=50\nWidth=720\n\n[Raster]\nx=7\ny=3\n\n[ReloadFile]\nLastFileName_HEX=\n"},
+        {"duplicate keys and sections: the first one counts",
+         "[Raster]\r\nx=5\r\nx=9\r\n[Window]\r\nLeft=44\r\n[Raster]\r\ny=2\r\ny=8\r\n[ReloadFile]\r\n"
+         "LastFileName_HEX=/data/first.hex\r\nLastFileName_HEX=/data/second.hex\r\n",
+         5, 2, {44, 10}, "/data/first.hex",
+         "[Raster]\r\nx=7\r\nx=9\r\n[Window]\r\nLeft=50\r\nWidth=720\r\nTop=60\r\n[Raster]\r\ny=3\r\ny=8\r\n"
+         "[ReloadFile]\r\nLastFileName_HEX=/data/first.hex\r\nLastFileName_HEX=/data/second.hex\r\n"},
+        {"no file", std::nullopt, 0, 0, {10, 10}, "",
+         "[Raster]\r\nx=7\r\ny=3\r\n\r\n[Window]\r\nWidth=720\r\nTop=60\r\nLeft=50\r\n\r\n"
+         "[ReloadFile]\r\nLastFileName_HEX=\r\n"},
+        {"empty file", "", 0, 0, {10, 10}, "",
+         "[Raster]\r\nx=7\r\ny=3\r\n\r\n[Window]\r\nWidth=720\r\nTop=60\r\nLeft=50\r\n\r\n"
+         "[ReloadFile]\r\nLastFileName_HEX=\r\n"},
+        {"a comment without line end", "; nur ein Kommentar", 0, 0, {10, 10}, "",
+         "; nur ein Kommentar\r\n\r\n[Raster]\r\nx=7\r\ny=3\r\n\r\n[Window]\r\nWidth=720\r\nTop=60\r\n"
+         "Left=50\r\n\r\n[ReloadFile]\r\nLastFileName_HEX=\r\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        window.reset();
+        QFile::remove(iniFile());
+        if (c.before)
+            writeBytes(iniFile(), *c.before);
+        window = std::make_unique<TFormMain>();
+        EXPECT_EQ(window->RasterX, c.rasterX);
+        EXPECT_EQ(window->RasterY, c.rasterY);
+        EXPECT_EQ(window->pos(), c.position);
+        EXPECT_EQ(window->LastFileName, c.lastFileName);
+
+        window->RasterX = 7;
+        window->RasterY = 3;
+        window->move(50, 60);
+        pressEnde();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(readFileBytes(iniFile()), c.after);
+    }
+    EXPECT_TRUE(dialogs.requests().empty());
+}
+
+TEST_F(Settings, ALoadedNameWithOddCharactersComesBackAsItWas)
+{
+    const QString folder = path("a, b;c\\t=ü");
+    QDir().mkpath(folder);
+    const QString file = variantImage(0x8).writeTo(folder + "/%20 x, y;z\\n.hex");
+    window->show();
+    dialogs.answerOpen(file);
+    QTest::mouseClick(window->btn_load, Qt::LeftButton);
+    ASSERT_TRUE(window->btn_save->isEnabled());
+    pressEnde();
+
+    window = std::make_unique<TFormMain>();
+    EXPECT_EQ(window->LastFileName, QFile::encodeName(file).toStdString());
+    window->show();
+    dialogs.cancelOpen();
+    QTest::mouseClick(window->btn_load, Qt::LeftButton);
+    EXPECT_EQ(dialogs.requests().back().fileName, file);
+}
+
+TEST_F(Settings, ASettingsFileThatIsNoPlainFileGivesDefaultsAndIsNotReplaced)
+{
+    for (const char *kind : {"pipe", "folder"}) {
+        SCOPED_TRACE(kind);
+        window.reset();
+        QFile::remove(iniFile());
+        QDir().rmdir(iniFile());
+        if (std::string(kind) == "pipe")
+            ASSERT_EQ(mkfifo(QFile::encodeName(iniFile()).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QDir().mkdir(iniFile()));
+
+        // Opening a pipe with no writer would block the start for ever.
+        window = std::make_unique<TFormMain>();
+        EXPECT_EQ(window->pos(), QPoint(10, 10));
+        EXPECT_TRUE(dialogs.requests().empty());
+
+        dialogs.expectException();
+        pressEnde();
+        EXPECT_EQ(dialogs.exceptions().back(), "Datei " + iniFile() + " kann nicht geöffnet werden.");
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(QFileInfo(iniFile()).isFile());
+        EXPECT_TRUE(QFileInfo::exists(iniFile()));
+        window->close();
+        dialogs.clearRecorded();
+    }
 }
 
 TEST_F(Settings, ClosingTheWindowOtherwiseWritesNothing)

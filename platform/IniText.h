@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// An INI file kept as its lines of text, like the original platform's INI
+// file class: section and key names compare without letter case (and without
+// the blanks around them); a value is the raw text after the first "=" up to
+// the line end, with no escapes, lists or quoting. Setting a value changes
+// only that value in place, or adds the key at the end of its section, or the
+// section at the end of the text; every other byte, line ends included, stays.
+class IniText {
+public:
+    explicit IniText(const std::string &text = {});
+
+    // The value of the first such key in a section of that name.
+    std::optional<std::string> value(const std::string &section, const std::string &key) const;
+    void setValue(const std::string &section, const std::string &key, const std::string &value);
+
+    std::string text() const;
+
+private:
+    struct Line {
+        std::string content;
+        std::string end; // "\r\n", "\n", "\r", or empty for a last line without one
+    };
+
+    std::optional<std::size_t> findKey(const std::string &section, const std::string &key) const;
+    // Where a new key of the section goes: after its last key or its header.
+    std::optional<std::size_t> insertionPoint(const std::string &section) const;
+    void insertLine(std::size_t position, const std::string &content);
+
+    std::vector<Line> lines;
+    std::string lineEnd; // for added lines: the text's first line end, else CR LF
+};
+
+} // namespace platform
