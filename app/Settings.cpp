@@ -18,13 +18,17 @@ QString settingsOverride;
 const char *const kWebSection = "Web";
 const char *const kBaseAddress = "BaseAddress";
 
+// Far beyond any settings file a user writes by hand; a larger one is not
+// read into memory.
+constexpr std::size_t kSettingsSizeMax = 1 << 20;
+
 // A missing file is an empty one; one that cannot be read throws, so that
 // "Ende" never replaces content it could not see.
 platform::IniText readSettingsFile(const QString &fileName)
 {
     if (!QFileInfo::exists(fileName))
         return platform::IniText();
-    return platform::IniText(platform::readTextFile(fileName));
+    return platform::IniText(platform::readTextFile(fileName, kSettingsSizeMax));
 }
 
 std::string textValue(const platform::IniText &ini, const char *section, const char *key)

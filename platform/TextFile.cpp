@@ -92,14 +92,15 @@ void writeTextLines(const QString &fileName, const std::vector<std::string> &lin
     writeTextFile(fileName, content);
 }
 
-std::string readTextFile(const QString &fileName)
+std::string readTextFile(const QString &fileName, std::size_t sizeLimit)
 {
     // Opening a pipe would wait for a writer for ever.
     QFile file(fileName);
     if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
         throw PlatformError(QString("Datei %1 kann nicht geöffnet werden.").arg(fileName));
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // One byte past the limit tells a file that is too large from one that fits.
+    const QByteArray content = file.read(static_cast<qint64>(sizeLimit) + 1);
+    if (file.error() != QFileDevice::NoError || static_cast<std::size_t>(content.size()) > sizeLimit)
         throw PlatformError(QString("Datei %1 kann nicht gelesen werden.").arg(fileName));
     return content.toStdString();
 }

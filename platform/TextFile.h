@@ -29,8 +29,9 @@ std::vector<std::string> readTextLines(const QString &fileName, std::size_t line
 void writeTextLines(const QString &fileName, const std::vector<std::string> &lines);
 
 // The bytes of a text file as they stand, line ends included. Throws
-// PlatformError when it is no plain file or cannot be opened or read.
-std::string readTextFile(const QString &fileName);
+// PlatformError when it is no plain file, cannot be opened or read, or is
+// larger than sizeLimit bytes.
+std::string readTextFile(const QString &fileName, std::size_t sizeLimit);
 
 // Writes the bytes as they stand, replaced whole or not at all like
 // writeTextLines. Throws PlatformError on failure.

@@ -252,6 +252,25 @@ TEST_F(Settings, ASettingsFileThatIsNoPlainFileGivesDefaultsAndIsNotReplaced)
     }
 }
 
+TEST_F(Settings, AHugeSettingsFileIsNotReadAndNotReplaced)
+{
+    window.reset();
+    QFile file(iniFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Window]\r\nLeft=77\r\n");
+    ASSERT_TRUE(file.resize(200 * 1024 * 1024)); // a hole: no disk space used
+    file.close();
+
+    window = std::make_unique<TFormMain>();
+    EXPECT_EQ(window->pos(), QPoint(10, 10));
+    dialogs.expectException();
+    pressEnde();
+    EXPECT_EQ(dialogs.exceptions().back(), "Datei " + iniFile() + " kann nicht gelesen werden.");
+    EXPECT_EQ(QFileInfo(iniFile()).size(), 200 * 1024 * 1024);
+    window->close();
+    dialogs.clearRecorded();
+}
+
 TEST_F(Settings, ClosingTheWindowOtherwiseWritesNothing)
 {
     window->show();
