@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberConversion.h"
 #include "platform/PlatformError.h"
+#include "platform/WindowFrame.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -62,7 +63,8 @@ void TFormMain::ReadSettings()
     const QSettings settings(SettingsFileName(), QSettings::IniFormat);
     RasterX = intValue(settings, kRasterX, 0);
     RasterY = intValue(settings, kRasterY, 0);
-    resize(intValue(settings, kWidth, 560), height());
+    // The file holds the outer width, frame included.
+    resize(intValue(settings, kWidth, 560) - platform::FrameWidth, height());
     const int top = intValue(settings, kTop, 10);
     const int left = intValue(settings, kLeft, 10);
     move(left, top);
@@ -86,7 +88,7 @@ void TFormMain::WriteSettings()
     QSettings settings(fileName, QSettings::IniFormat);
     settings.setValue(kRasterX, QString::number(RasterX));
     settings.setValue(kRasterY, QString::number(RasterY));
-    settings.setValue(kWidth, QString::number(width()));
+    settings.setValue(kWidth, QString::number(width() + platform::FrameWidth));
     settings.setValue(kTop, QString::number(y()));
     settings.setValue(kLeft, QString::number(x()));
     settings.setValue(kLastFile, QFile::decodeName(QByteArray::fromStdString(LastFileName)));
