@@ -8,9 +8,14 @@
 #include "platform/FileDialog.h"
 #include "platform/PlatformError.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +113,55 @@ TEST(QtDialogs, TranslateFiltersAndLineBreaks)
     EXPECT_EQ(platform::qtFileFilter("HEX|*.hex|TXT|*.txt|*.*|*.*"),
               "HEX (*.hex *.HEX);;TXT (*.txt *.TXT);;*.* (*)");
     EXPECT_EQ(platform::messageText("a\rb\r\nc"), "a\nb\nc");
+}
+
+namespace
+{
+
+// Runs a call that opens a modal dialog, and closes the dialog as soon as it
+// shows; gives the title it showed.
+QString titleOfTheDialogOpenedBy(const std::function<void()> &open)
+{
+    QString title = "(no dialog)";
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    poll.start(10);
+    open();
+    return title;
+}
+
+} // namespace
+
+TEST(QtDialogs, BoxesAndFileDialogsCarryTheApplicationsTitle)
+{
+    platform::QtDialogs dialogs;
+    const platform::FileRequest request{"HEX|*.hex", QString(), "hex"};
+    const std::vector<std::pair<const char *, std::function<void()>>> cases{
+        {"warning", [&] { dialogs.message(platform::MsgIcon::Warning, "x", platform::MsgButtons::YesNo); }},
+        {"plain box", [&] { dialogs.message(platform::MsgIcon::None, "x", platform::MsgButtons::Ok); }},
+        {"exception box", [&] { dialogs.showException("x"); }},
+        {"open dialog", [&] { dialogs.openFileName(request); }},
+        {"save dialog", [&] { dialogs.saveFileName(request); }},
+    };
+    for (const auto &[kind, open] : cases)
+        EXPECT_EQ(titleOfTheDialogOpenedBy(open), "HEX Varnitor") << kind;
+}
+
+// Qt appends a display name, once one is set, to every window's title bar;
+// the main window's title bar shows its caption alone, so none is set: the
+// display name is still the application's name.
+TEST(ApplicationSetup, SetsTheNameButNoDisplayNameForTitleBars)
+{
+    EXPECT_EQ(QApplication::applicationName(), "HEX Varnitor");
+    QApplication::setApplicationName("probe");
+    const QString displayName = QApplication::applicationDisplayName();
+    QApplication::setApplicationName("HEX Varnitor");
+    EXPECT_EQ(displayName, "probe");
 }
 
 TEST(WebAddress, OnlyHttpAndHttpsAreOpened)
