@@ -19,9 +19,9 @@ class QPushButton;
 //
 // The class is split across source files by concern: Reader.cpp (state and
 // construction), ImageStore.cpp, HexRecords.cpp, AddressRows.cpp,
-// WindowLayout.cpp, LoadHexFile.cpp, SaveHexFile.cpp, PageDispatcher.cpp,
-// Settings.cpp, WebLinks.cpp, NeighbourFiles.cpp, InfoButton.cpp and
-// ApplyVariant.cpp.
+// WindowLayout.cpp, FocusChain.cpp, LoadHexFile.cpp, SaveHexFile.cpp,
+// PageDispatcher.cpp, Settings.cpp, WebLinks.cpp, NeighbourFiles.cpp,
+// InfoButton.cpp and ApplyVariant.cpp.
 class TFormMain : public QWidget, public Ui::TFormMain {
     Q_OBJECT
 public:
@@ -153,6 +153,7 @@ protected:
 
 private:
     void makeAddressRows();
+    void chainFocus();
     void connectHandlers();
 };
 
