@@ -154,6 +154,9 @@ protected:
 private:
     void makeAddressRows();
     void chainFocus();
+    // One row's values from its EEPROM slot; its edits from its values.
+    void decodeRow(int i);
+    void showRowValues(int i);
     void connectHandlers();
 };
 
