@@ -219,6 +219,33 @@ TEST(Canvas, RectanglesCoverTheirLeftTopButNotTheirRightBottomEdge)
     EXPECT_EQ(canvas.pixel(5, 10), QColor(Qt::white));
 }
 
+// A black outline round a red filling, also where the picture's edge cuts
+// the rectangle: every outline pixel inside the picture is black.
+TEST(Canvas, OutlineRunsRoundTheFillingAlsoWhereTheEdgeCutsIt)
+{
+    struct Case {
+        int x1, y1, x2, y2;
+    };
+    const std::vector<Case> cases{{2, 3, 8, 9}, {-3, -2, 3, 4}, {-3, 5, 3, 11}, {16, 17, 22, 23}, {-1, -1, 21, 21}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2);
+        platform::Canvas canvas;
+        canvas.resize(20, 20);
+        canvas.brush = QBrush(Qt::white);
+        canvas.clear();
+        canvas.pen = QPen(Qt::black);
+        canvas.brush = QBrush(Qt::red);
+        canvas.rectangle(c.x1, c.y1, c.x2, c.y2);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const bool inside = x >= c.x1 && x < c.x2 && y >= c.y1 && y < c.y2;
+                const bool edge = x == c.x1 || x == c.x2 - 1 || y == c.y1 || y == c.y2 - 1;
+                const QColor expected = !inside ? Qt::white : edge ? Qt::black : Qt::red;
+                EXPECT_EQ(canvas.pixel(x, y), expected) << x << "," << y;
+            }
+    }
+}
+
 TEST(Canvas, DrawsAtItsOwnSizeAlsoBeforeItIsShown)
 {
     QWidget hiddenParent;
