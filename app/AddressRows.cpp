@@ -61,83 +61,93 @@ void TFormMain::DecodeRows()
     ProgressBar1->setMaximum(32);
     for (int i = 0; i < RowCount; ++i) {
         ProgressBar1->setValue(std::clamp(i - 1, 0, 32));
-        const int e = RowSlot(i);
-        const std::string &first = Hex_EE[e];
-        const std::string &second = Hex_EE[e + 16];
-        const std::string &third = Hex_EE[e + 32];
-        RowAddress[i] = 0;
-        RowFunction[i] = 0;
-        RowGreen[i] = false;
-
-        if (RgMode) {
-            RowCode[i] = first + second + third;
-        } else if (FunctionDecoderMode) {
-            if (DccFormat) {
-                RowFunctionCode[i] = first;
-            } else {
-                RowCode[i] = first + second;
-                RowFunctionCode[i] = third;
-            }
-        }
-
-        if (MotorolaFormat && RgMode) {
-            for (int a = 0; a <= MaxAddress; ++a) {
-                const std::string &code = entry(MotorolaTurnoutCode, a);
-                if (code.empty())
-                    continue;
-                if (RowCode[i] == code) {
-                    RowAddress[i] = a;
-                    RowGreen[i] = true;
-                } else if (RowCode[i] == rowcodes::motorolaRedForm(code)) {
-                    RowAddress[i] = a;
-                    RowGreen[i] = false;
-                }
-            }
-        } else if (DccFormat && RgMode) {
-            for (int a = 0; a <= MaxAddress; ++a) {
-                const std::string &code = entry(DccTurnoutCode, a);
-                if (code.empty())
-                    continue;
-                if (RowCode[i] == code) {
-                    RowAddress[i] = a;
-                    break;
-                }
-                if (RowCode[i] == rowcodes::dccGreenForm(code)) {
-                    RowAddress[i] = a;
-                    RowGreen[i] = true;
-                    break;
-                }
-            }
-        } else if (MotorolaFormat && FunctionDecoderMode) {
-            for (int a = 0; a <= MaxAddress; ++a) {
-                const std::string &code = entry(MotorolaAddressCode, a);
-                if (!code.empty() && RowCode[i] == code)
-                    RowAddress[i] = a;
-            }
-        } else if (DccFormat && FunctionDecoderMode) {
-            auto byteValue = [this](const std::string &text) {
-                const auto found = std::find(HexByteText.begin(), HexByteText.end(), text);
-                return found == HexByteText.end() ? 0 : static_cast<int>(found - HexByteText.begin());
-            };
-            RowAddress[i] = rowcodes::dccFunctionAddress(byteValue(second), byteValue(third));
-        }
-
-        if (MotorolaFormat && FunctionDecoderMode)
-            RowFunction[i] = rowcodes::motorolaFunctionNumber(RowFunctionCode[i]);
-        else if (DccFormat && FunctionDecoderMode)
-            RowFunction[i] = rowcodes::dccFunctionNumber(RowFunctionCode[i]);
+        decodeRow(i);
     }
     ProgressBar1->setValue(0);
 
     for (int i = 0; i < RowCount; ++i) {
-        RowAddressEdit[i]->setText(QString::number(RowAddress[i]));
-        RowFunctionEdit[i]->setText(QString::number(RowFunction[i]));
+        showRowValues(i);
         const bool editable = !rowSharesSlot(*this, i);
         RowAddressEdit[i]->setEnabled(editable);
         RowFunctionEdit[i]->setEnabled(editable);
         RowRgButton[i]->setEnabled(editable);
     }
     ColorRows();
+}
+
+void TFormMain::decodeRow(int i)
+{
+    const int e = RowSlot(i);
+    const std::string &first = Hex_EE[e];
+    const std::string &second = Hex_EE[e + 16];
+    const std::string &third = Hex_EE[e + 32];
+    RowAddress[i] = 0;
+    RowFunction[i] = 0;
+    RowGreen[i] = false;
+
+    if (RgMode) {
+        RowCode[i] = first + second + third;
+    } else if (FunctionDecoderMode) {
+        if (DccFormat) {
+            RowFunctionCode[i] = first;
+        } else {
+            RowCode[i] = first + second;
+            RowFunctionCode[i] = third;
+        }
+    }
+
+    if (MotorolaFormat && RgMode) {
+        for (int a = 0; a <= MaxAddress; ++a) {
+            const std::string &code = entry(MotorolaTurnoutCode, a);
+            if (code.empty())
+                continue;
+            if (RowCode[i] == code) {
+                RowAddress[i] = a;
+                RowGreen[i] = true;
+            } else if (RowCode[i] == rowcodes::motorolaRedForm(code)) {
+                RowAddress[i] = a;
+                RowGreen[i] = false;
+            }
+        }
+    } else if (DccFormat && RgMode) {
+        for (int a = 0; a <= MaxAddress; ++a) {
+            const std::string &code = entry(DccTurnoutCode, a);
+            if (code.empty())
+                continue;
+            if (RowCode[i] == code) {
+                RowAddress[i] = a;
+                break;
+            }
+            if (RowCode[i] == rowcodes::dccGreenForm(code)) {
+                RowAddress[i] = a;
+                RowGreen[i] = true;
+                break;
+            }
+        }
+    } else if (MotorolaFormat && FunctionDecoderMode) {
+        for (int a = 0; a <= MaxAddress; ++a) {
+            const std::string &code = entry(MotorolaAddressCode, a);
+            if (!code.empty() && RowCode[i] == code)
+                RowAddress[i] = a;
+        }
+    } else if (DccFormat && FunctionDecoderMode) {
+        auto byteValue = [this](const std::string &text) {
+            const auto found = std::find(HexByteText.begin(), HexByteText.end(), text);
+            return found == HexByteText.end() ? 0 : static_cast<int>(found - HexByteText.begin());
+        };
+        RowAddress[i] = rowcodes::dccFunctionAddress(byteValue(second), byteValue(third));
+    }
+
+    if (MotorolaFormat && FunctionDecoderMode)
+        RowFunction[i] = rowcodes::motorolaFunctionNumber(RowFunctionCode[i]);
+    else if (DccFormat && FunctionDecoderMode)
+        RowFunction[i] = rowcodes::dccFunctionNumber(RowFunctionCode[i]);
+}
+
+void TFormMain::showRowValues(int i)
+{
+    RowAddressEdit[i]->setText(QString::number(RowAddress[i]));
+    RowFunctionEdit[i]->setText(QString::number(RowFunction[i]));
 }
 
 bool TFormMain::CheckRows()
@@ -159,10 +169,7 @@ bool TFormMain::CheckRows()
             return true;
         if (RowAddress[i] < 0)
             return fail("Adresse für ", i, " ist zu klein", edit);
-        // A Motorola function decoder has codes only for 1 to 255.
-        const bool noCode = MotorolaFormat && FunctionDecoderMode && RowAddress[i] > 0 &&
-                            entry(MotorolaAddressCode, RowAddress[i]).empty();
-        if (RowAddress[i] > MaxAddress || noCode)
+        if (RowAddress[i] > MaxAddress)
             return fail("Adresse für ", i, " ist zu gross", edit);
         return true;
     };
@@ -233,6 +240,15 @@ void TFormMain::EncodeRows()
         Hex_EE[e + 16] = RowCode[i].substr(2, 2);
         Hex_EE[e + 32] = RowCode[i].substr(4, 2);
     }
+
+    // A row on a shared slot shows what the lower row has just written there.
+    for (int i = 0; i < RowCount; ++i) {
+        if (!rowSharesSlot(*this, i))
+            continue;
+        decodeRow(i);
+        showRowValues(i);
+    }
+    ColorRows();
 }
 
 void TFormMain::btn_RGClick(QObject *Sender)
@@ -255,7 +271,9 @@ void TFormMain::ColorRows()
 
 void TFormMain::SetMotorolaLimits()
 {
-    MaxAddress = 320;
+    // Motorola decoder addresses have codes for 1 to 255 only; accessory
+    // addresses go to 320.
+    MaxAddress = FunctionDecoderMode ? 255 : 320;
     MaxFunction = 4;
 }
 

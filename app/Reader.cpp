@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@ namespace {
 const char *const kWindowCaption = "Hex Varni V0.993";
 const char *const kVersionText = " HEX Varni V0.992 vom 20. Nov. 2014";
 const char *const kRgHint = "Wechsel zwischen ROTer und GRÜNer Adresse ";
+const char *const kDialogFilter = "HEX|*.hex|TXT|*.txt|*.*|*.*";
 } // namespace
 
 // The resources live in a static library, so they are registered by hand.
@@ -49,8 +51,11 @@ TFormMain::TFormMain(QWidget *parent, const QString &firstArgument) : QWidget(pa
         frame->setAutoFillBackground(true);
     Image2->setPixmap(QPixmap(":/logo.jpg"));
     Image2->resize(Image2->pixmap().size());
-    // The save dialog's options, as set on the form: ask before overwriting.
+    // The dialogs as set on the form: both start with the HEX filter (each
+    // user sets its own before use); the save dialog asks before overwriting.
+    OpenDialog1.filter = SaveDialog1.filter = kDialogFilter;
     SaveDialog1.overwritePrompt = true;
+    setWindowIcon(QIcon(":/icon.png"));
     GroupBoxImage->installEventFilter(this);
     Image2->installEventFilter(this);
     connectHandlers();
@@ -68,6 +73,7 @@ TFormMain::TFormMain(QWidget *parent, const QString &firstArgument) : QWidget(pa
 
     // 6. The 48 address rows, all hidden.
     makeAddressRows();
+    chainFocus();
 
     // 7. and 8.
     btn_save->setEnabled(false);
@@ -101,7 +107,6 @@ TFormMain::~TFormMain()
 
 void TFormMain::makeAddressRows()
 {
-    QWidget *previous = nullptr;
     for (int i = 0; i < RowCount; ++i) {
         RowLabel[i] = new QLabel(GroupBoxMain);
         RowAddressEdit[i] = new QLineEdit(GroupBoxMain);
@@ -118,17 +123,7 @@ void TFormMain::makeAddressRows()
         RowAddressEdit[i]->hide();
         RowFunctionEdit[i]->hide();
         button->hide();
-
-        // The rows come first in the tab order, row by row.
-        for (QWidget *control : {static_cast<QWidget *>(RowAddressEdit[i]),
-                                 static_cast<QWidget *>(RowFunctionEdit[i]),
-                                 static_cast<QWidget *>(button)}) {
-            if (previous)
-                setTabOrder(previous, control);
-            previous = control;
-        }
     }
-    setTabOrder(previous, btn_load);
 }
 
 void TFormMain::connectHandlers()

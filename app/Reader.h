@@ -19,9 +19,9 @@ class QPushButton;
 //
 // The class is split across source files by concern: Reader.cpp (state and
 // construction), ImageStore.cpp, HexRecords.cpp, AddressRows.cpp,
-// WindowLayout.cpp, LoadHexFile.cpp, SaveHexFile.cpp, PageDispatcher.cpp,
-// Settings.cpp, WebLinks.cpp, NeighbourFiles.cpp, InfoButton.cpp and
-// ApplyVariant.cpp.
+// WindowLayout.cpp, FocusChain.cpp, LoadHexFile.cpp, SaveHexFile.cpp,
+// PageDispatcher.cpp, Settings.cpp, WebLinks.cpp, NeighbourFiles.cpp,
+// InfoButton.cpp and ApplyVariant.cpp.
 class TFormMain : public QWidget, public Ui::TFormMain {
     Q_OBJECT
 public:
@@ -156,6 +156,10 @@ protected:
 
 private:
     void makeAddressRows();
+    void chainFocus();
+    // One row's values from its EEPROM slot; its edits from its values.
+    void decodeRow(int i);
+    void showRowValues(int i);
     void connectHandlers();
 };
 

@@ -6,6 +6,7 @@
 #include "platform/NumberConversion.h"
 #include "platform/PlatformError.h"
 #include "platform/TextFile.h"
+#include "platform/WindowFrame.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -71,7 +72,8 @@ void TFormMain::ReadSettings()
     }
     RasterX = intValue(settings, "Raster", "x", 0);
     RasterY = intValue(settings, "Raster", "y", 0);
-    resize(intValue(settings, "Window", "Width", 560), height());
+    // The file holds the outer width, frame included.
+    resize(intValue(settings, "Window", "Width", 560) - platform::FrameWidth, height());
     const int top = intValue(settings, "Window", "Top", 10);
     const int left = intValue(settings, "Window", "Left", 10);
     move(left, top);
@@ -95,7 +97,7 @@ void TFormMain::WriteSettings()
     platform::IniText settings = readSettingsFile(fileName);
     settings.setValue("Raster", "x", std::to_string(RasterX));
     settings.setValue("Raster", "y", std::to_string(RasterY));
-    settings.setValue("Window", "Width", std::to_string(width()));
+    settings.setValue("Window", "Width", std::to_string(width() + platform::FrameWidth));
     settings.setValue("Window", "Top", std::to_string(y()));
     settings.setValue("Window", "Left", std::to_string(x()));
     settings.setValue("ReloadFile", "LastFileName_HEX", LastFileName);

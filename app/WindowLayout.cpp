@@ -2,6 +2,8 @@
 
 #include "app/Reader.h"
 
+#include "platform/WindowFrame.h"
+
 #include <QLabel>
 
 namespace
@@ -25,9 +27,11 @@ void TFormMain::SizeWindow(int logoLeft, int pageLeft, int pageWidth, int pageHe
     GroupBoxMain->resize(GroupBoxMain->width(), pageHeight + 5);
 
     // The computed size is the smallest the user may shrink the window to.
+    // It is the outer size, frame included; Qt sizes the client area.
     setMinimumSize(0, 0);
-    const int width = pageLeft + pageWidth + 10;
-    const int height = StatusBar1->height() + pageHeight + GroupBoxButtons->height() + 50;
+    const int width = pageLeft + pageWidth + 10 - platform::FrameWidth;
+    const int height =
+        StatusBar1->height() + pageHeight + GroupBoxButtons->height() + 50 - platform::FrameHeight;
     resize(width, height);
     setMinimumSize(width, height);
 

@@ -9,8 +9,9 @@ namespace platform {
 
 void setUpApplication(QApplication &application)
 {
+    // No display name: Qt would append it to every window's title bar, and
+    // the main window's caption is the version text alone.
     QApplication::setApplicationName("HEX Varnitor");
-    QApplication::setApplicationDisplayName("HEX Varnitor");
     const QLocale german(QLocale::German, QLocale::Germany);
     QLocale::setDefault(german);
     auto *translator = new QTranslator(&application);

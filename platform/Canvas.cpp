@@ -37,10 +37,14 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     QPainter painter(&picture);
     painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), brush);
     if (pen.style() != Qt::NoPen) {
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        // Outline inside the rectangle: the last pixel row and column are x2-1, y2-1.
-        painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+        // The outline inside the rectangle, its last row and column at y2-1
+        // and x2-1, as four one-pixel bars: Qt's own outline leaves a corner
+        // out when the picture's edge cuts the rectangle.
+        const QBrush outline = pen.brush();
+        painter.fillRect(QRect(x1, y1, x2 - x1, 1), outline);
+        painter.fillRect(QRect(x1, y2 - 1, x2 - x1, 1), outline);
+        painter.fillRect(QRect(x1, y1, 1, y2 - y1), outline);
+        painter.fillRect(QRect(x2 - 1, y1, 1, y2 - y1), outline);
     }
 }
 

@@ -32,7 +32,8 @@ public:
     // the original platform drew lines; the pen then stands at (x, y).
     void lineTo(int x, int y);
     // A rectangle covering x1..x2-1 and y1..y2-1: filled with the brush and
-    // outlined inside with the pen. Nothing when empty.
+    // outlined inside with a one-pixel line of the pen's colour. Nothing
+    // when empty.
     void rectangle(int x1, int y1, int x2, int y2);
     // Fills x1..x2-1 and y1..y2-1 with the brush, no outline.
     void fillRect(int x1, int y1, int x2, int y2);

@@ -46,6 +46,9 @@ QWidget *ownerWindow()
     return QApplication::activeWindow();
 }
 
+// Boxes and file dialogs carry the application's title.
+QString title() { return QApplication::applicationName(); }
+
 struct ButtonChoice {
     QMessageBox::StandardButton button;
     MsgButton answer;
@@ -75,7 +78,7 @@ QList<ButtonChoice> choicesOf(MsgButtons buttons)
 MsgButton QtDialogs::message(MsgIcon icon, const QString &text, MsgButtons buttons)
 {
     QMessageBox box(ownerWindow());
-    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setWindowTitle(title());
     box.setText(messageText(text));
     box.setIcon(icon == MsgIcon::Warning    ? QMessageBox::Warning
                 : icon == MsgIcon::Critical ? QMessageBox::Critical
@@ -94,7 +97,7 @@ MsgButton QtDialogs::message(MsgIcon icon, const QString &text, MsgButtons butto
 
 std::optional<QString> QtDialogs::openFileName(const FileRequest &request)
 {
-    const QString name = QFileDialog::getOpenFileName(ownerWindow(), QString(), request.fileName,
+    const QString name = QFileDialog::getOpenFileName(ownerWindow(), title(), request.fileName,
                                                       qtFileFilter(request.filter));
     if (name.isEmpty())
         return std::nullopt;
@@ -105,7 +108,7 @@ std::optional<QString> QtDialogs::saveFileName(const FileRequest &request)
 {
     // The caller adds the default extension and asks before overwriting, so
     // the dialog itself must not ask as well.
-    const QString name = QFileDialog::getSaveFileName(ownerWindow(), QString(), request.fileName,
+    const QString name = QFileDialog::getSaveFileName(ownerWindow(), title(), request.fileName,
                                                       qtFileFilter(request.filter), nullptr,
                                                       QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty())
@@ -117,7 +120,7 @@ void QtDialogs::openUrl(const QString &url) { QDesktopServices::openUrl(QUrl(url
 
 void QtDialogs::showException(const QString &message)
 {
-    QMessageBox::critical(ownerWindow(), QApplication::applicationDisplayName(), messageText(message));
+    QMessageBox::critical(ownerWindow(), title(), messageText(message));
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "core/RowCodes.h"
 #include "support/RowFixtures.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -231,7 +232,7 @@ TEST_F(RowsTest, MotorolaFunctionDecoderStoresBlankCodeForAddressZeroAndRefusesA
     EXPECT_EQ(eeRow(1), "FFFF05");
     EXPECT_EQ(eeRow(3), "02A499");
 
-    // 256 to 320 are within the limit but have no code.
+    // 256 to 320 have no code: beyond the limit.
     for (const QString &address : {QString("256"), QString("320")}) {
         typeAddress(2, address);
         dialogs.answerMessage(MsgButton::Cancel);
@@ -314,11 +315,15 @@ TEST_F(RowsTest, AddressLimitOfEachFormatAndMode)
         int limit;
     };
     const std::vector<Case> cases{{redGreenImage(Track::Motorola), 320},
+                                  {functionImage(Track::Motorola), 255},
                                   {redGreenImage(Track::Dcc), 2044},
                                   {functionImage(Track::Dcc), 16128}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.limit);
         load(c.image);
+        // Hint, limit and refusal agree.
+        EXPECT_TRUE(window->RowAddressEdit[1]->toolTip().startsWith(
+            QString::fromUtf8("gültiger Adressbereich: 1 bis %1\n").arg(c.limit)));
         typeAddress(1, QString::number(c.limit));
         for (int row = 2; row <= 4; ++row)
             typeAddress(row, "0"); // blank DCC function rows are above the limit
@@ -373,11 +378,40 @@ TEST_F(RowsTest, TurntableRowSharingASlotIsShownButNeverWritten)
     ASSERT_TRUE(checkAndEncode());
     EXPECT_EQ(eeRow(16), "0200C3");
     EXPECT_TRUE(dialogs.requests().empty());
+    EXPECT_EQ(window->RowAddressEdit[31]->text(), "5");
 
     // Even an entry beyond the limit in the shared row does not stop the save.
     typeAddress(31, "9999");
     EXPECT_TRUE(checkAndEncode());
     EXPECT_EQ(eeRow(16), "0200C3");
+    EXPECT_EQ(window->RowAddressEdit[31]->text(), "5");
+}
+
+// After a save the shared row shows what the file holds on its slot, as
+// loading the file again shows.
+TEST_F(RowsTest, TurntableRowSharingASlotShowsTheSavedAddress)
+{
+    for (const Track track : {Track::Motorola, Track::Dcc}) {
+        SCOPED_TRACE(track == Track::Motorola ? "Motorola" : "DCC");
+        HexBuilder image = turntableImage(track);
+        rowBytes(image, 16, 0xFF, 0xFF, 0xFF);
+        load(image);
+        QTest::mouseClick(window->RowRgButton[16], Qt::LeftButton);
+        typeAddress(16, "10");
+
+        const QString file = path(track == Track::Motorola ? "motorola.hex" : "dcc.hex");
+        dialogs.answerSave(file);
+        window->btn_save->click();
+        ASSERT_TRUE(QFile::exists(file));
+        const std::vector<QString> shown{window->RowAddressEdit[31]->text(),
+                                         window->RowAddressEdit[31]->palette().color(QPalette::Base).name()};
+
+        window->LoadHexFile(QFile::encodeName(file).toStdString());
+        EXPECT_EQ(window->RowAddressEdit[16]->text(), "10");
+        EXPECT_EQ(shown, (std::vector<QString>{window->RowAddressEdit[31]->text(),
+                                               window->RowAddressEdit[31]->palette().color(QPalette::Base).name()}));
+        EXPECT_EQ(shown[0], "10");
+    }
 }
 
 TEST_F(RowsTest, WithoutFormatOrModeNoRowByteChanges)

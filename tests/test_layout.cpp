@@ -28,11 +28,13 @@ void expectRowAt(const TFormMain &window, const RowPlace &place, int editOffset)
 
 } // namespace
 
+// The layout's window sizes are outer sizes: 720 x (19 + 630) with the
+// frame's borders and title bar leaves a client area of 712 x (19 + 600).
 TEST_F(Layout, StandardLayoutSizesTheWindowAndItsButtons)
 {
     EXPECT_EQ(window->StatusBar1->height(), 19);
-    EXPECT_EQ(window->size(), QSize(720, 19 + 630));
-    EXPECT_EQ(window->minimumSize(), QSize(720, 649));
+    EXPECT_EQ(window->size(), QSize(712, 19 + 600));
+    EXPECT_EQ(window->minimumSize(), QSize(712, 619));
     EXPECT_EQ(window->GroupBoxMain->geometry(), QRect(5, 5, 400, 505));
     EXPECT_EQ(window->GroupBoxButtons->geometry(), QRect(410, 515, 300, 80));
     EXPECT_EQ(window->GroupBoxImage->geometry(), QRect(5, 515, 400, 50));
@@ -47,7 +49,8 @@ TEST_F(Layout, StandardLayoutSizesTheWindowAndItsButtons)
         EXPECT_EQ(widget->x(), left) << widget->objectName().toStdString();
         EXPECT_EQ(widget->width(), width) << widget->objectName().toStdString();
     }
-    EXPECT_EQ(window->StatusBar1->geometry(), QRect(0, 630, 720, 19));
+    // The status bar 5 pixels under the button box (bottom at 595).
+    EXPECT_EQ(window->StatusBar1->geometry(), QRect(0, 600, 712, 19));
     EXPECT_TRUE(window->lbl_header->isHidden());
 }
 
@@ -60,13 +63,13 @@ TEST_F(Layout, PageWidthSetsTheButtonWidthsWithTruncation)
     EXPECT_EQ(window->btn_close->width(), 53);
     EXPECT_EQ(window->btn_save->x(), 25 + 91 + 15 + 10);
     EXPECT_EQ(window->GroupBoxButtons->width(), window->btn_info->x() + 53 + 10);
-    EXPECT_EQ(window->width(), 410 + 306 + 10);
+    EXPECT_EQ(window->width(), 410 + 306 + 10 - 8);
 }
 
 TEST_F(Layout, PageBesideTheRowsMovesButtonsLogoAndWebButton)
 {
     window->SizeWindow(410, 650, 260, 640);
-    EXPECT_EQ(window->size(), QSize(920, 19 + 640 + 80 + 50));
+    EXPECT_EQ(window->size(), QSize(920 - 8, 19 + 640 + 80 + 50 - 30));
     EXPECT_EQ(window->GroupBoxMain->height(), 645);
     EXPECT_EQ(window->GroupBoxButtons->pos(), QPoint(650, 655));
     EXPECT_EQ(window->GroupBoxImage->geometry(), QRect(410, 655, 235, 50));
@@ -75,8 +78,8 @@ TEST_F(Layout, PageBesideTheRowsMovesButtonsLogoAndWebButton)
 
     // The standard layout comes back whole.
     window->ResetLayout();
-    EXPECT_EQ(window->size(), QSize(720, 649));
-    EXPECT_EQ(window->minimumSize(), QSize(720, 649));
+    EXPECT_EQ(window->size(), QSize(712, 619));
+    EXPECT_EQ(window->minimumSize(), QSize(712, 619));
     EXPECT_EQ(window->GroupBoxImage->geometry(), QRect(5, 515, 400, 50));
 }
 
@@ -84,7 +87,7 @@ TEST_F(Layout, WindowGrowsButNeverShrinksBelowTheLayout)
 {
     window->show();
     window->resize(500, 400);
-    EXPECT_EQ(window->size(), QSize(720, 649));
+    EXPECT_EQ(window->size(), QSize(712, 619));
     window->resize(900, 800);
     EXPECT_EQ(window->size(), QSize(900, 800));
     EXPECT_EQ(window->StatusBar1->geometry(), QRect(0, 781, 900, 19));

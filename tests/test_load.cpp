@@ -342,7 +342,7 @@ TEST_F(LoadTest, ALoadHidesThePreviousPage)
     ASSERT_FALSE(window->FrameZusatz1->isHidden());
     load(motorolaTurnouts(), "plain.hex");
     EXPECT_TRUE(window->FrameZusatz1->isHidden());
-    EXPECT_EQ(window->size(), QSize(720, 649));
+    EXPECT_EQ(window->size(), QSize(712, 619));
 }
 
 using CommandLine = MainWindowTest;

@@ -1,5 +1,7 @@
 #include "support/MainWindowTest.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +20,22 @@ TEST_F(StartUp, OpensWithVersionCaptionAndNothingLoaded)
     EXPECT_FALSE(window->MotorolaFormat);
     EXPECT_FALSE(window->DccFormat);
     EXPECT_TRUE(dialogs.requests().empty());
+}
+
+TEST_F(StartUp, DialogFiltersStatusBarHintAndIconAsDesigned)
+{
+    // Both dialogs start with the HEX filter; every user sets its own before use.
+    EXPECT_EQ(window->OpenDialog1.filter, "HEX|*.hex|TXT|*.txt|*.*|*.*");
+    EXPECT_EQ(window->SaveDialog1.filter, "HEX|*.hex|TXT|*.txt|*.*|*.*");
+    // The status bar's hint, with the hint display off: no tool tip.
+    EXPECT_EQ(window->StatusBar1->accessibleDescription(), "Anzeige der HEX-Version und des Namens");
+    EXPECT_TRUE(window->StatusBar1->toolTip().isEmpty());
+
+    const QImage icon = QImage(QString(HEXVARNI_FIXTURES) + "/../../resources/icon.png")
+                            .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(icon.isNull());
+    ASSERT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(window->windowIcon().pixmap(icon.size()).toImage().convertToFormat(QImage::Format_ARGB32), icon);
 }
 
 TEST_F(StartUp, MakesFortyEightHiddenRows)

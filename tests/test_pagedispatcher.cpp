@@ -38,11 +38,12 @@ protected:
                 window->FrameMorv1,   window->FrameMorvAdr1,     window->FrameRegister1};
     }
 
-    // The window as SizeWindow lays it out around a page.
+    // The window as SizeWindow lays it out around a page: the outer size
+    // less the frame (8 for the borders, 30 for title bar and borders).
     void expectWindowAround(int pageLeft, int pageWidth, int pageHeight) const
     {
-        const int width = pageLeft + pageWidth + 10;
-        const int height = window->StatusBar1->height() + pageHeight + window->GroupBoxButtons->height() + 50;
+        const int width = pageLeft + pageWidth + 10 - 8;
+        const int height = 19 + pageHeight + 80 + 50 - 30;
         EXPECT_EQ(window->size(), QSize(width, height));
         EXPECT_EQ(window->minimumSize(), QSize(width, height));
         EXPECT_EQ(window->GroupBoxButtons->x(), pageLeft);
@@ -97,14 +98,14 @@ TEST_F(PageDispatcher, ServoPagesStandBesideAndOverTheAddressRows)
     EXPECT_EQ(window->GroupBoxImage->x(), 410);
     EXPECT_EQ(window->GroupBoxImage->width(), 235);
     EXPECT_EQ(window->GroupBoxButtons->x(), 650);
-    EXPECT_EQ(window->width(), 966);
+    EXPECT_EQ(window->width(), 958); // 966 outside
 }
 
 TEST_F(PageDispatcher, CvListCoversTheAddressAreaInAWindow955Wide)
 {
     window->VariantId = 0x4400;
     window->ShowPage(6);
-    EXPECT_EQ(window->width(), 955);
+    EXPECT_EQ(window->width(), 947); // 955 outside
     EXPECT_EQ(window->FrameRegister1->geometry(), QRect(5, 8, 940, 555));
 }
 
@@ -113,7 +114,7 @@ TEST_F(PageDispatcher, ExtrasPageIsFiveWiderFromItsSecondShowing)
     EXPECT_EQ(window->FrameZusatz1->group_mode->x(), 5);
     window->ShowPage(1);
     EXPECT_EQ(window->FrameZusatz1->width(), 315);
-    EXPECT_EQ(window->width(), 410 + 315 + 10);
+    EXPECT_EQ(window->width(), 727); // 735 outside
     EXPECT_EQ(window->FrameZusatz1->group_mode->x(), 10);
 
     window->ShowPage(1);
@@ -209,11 +210,12 @@ TEST_F(PageDispatcher, ALaterLoadWithoutPageRestoresTheStandardLayout)
         QWidget *frame;
         int width;
     } const cases[] = {
-        {0x1, window->FrameBlinkmuster1, 410 + 434 + 10}, // blink patterns, 4 outputs
-        {0xDD, window->FrameBlinkmuster_led1, 410 + 446 + 10},
-        {0xD2, window->FrameMorv1, 650 + 306 + 10},  // servo curves
-        {0x8, window->FrameZusatz1, 410 + 315 + 10}, // extras, first showing
-        {0x4400, window->FrameRegister1, 955},
+        // client widths: the outer width less 8
+        {0x1, window->FrameBlinkmuster1, 410 + 434 + 10 - 8}, // blink patterns, 4 outputs
+        {0xDD, window->FrameBlinkmuster_led1, 410 + 446 + 10 - 8},
+        {0xD2, window->FrameMorv1, 958},  // servo curves
+        {0x8, window->FrameZusatz1, 727}, // extras, first showing
+        {0x4400, window->FrameRegister1, 947},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -230,6 +232,6 @@ TEST_F(PageDispatcher, ALaterLoadWithoutPageRestoresTheStandardLayout)
         for (QWidget *frame : frames())
             EXPECT_TRUE(frame->isHidden()) << frame->objectName().toStdString();
         expectWindowAround(410, 300, 500);
-        EXPECT_EQ(window->width(), 720);
+        EXPECT_EQ(window->width(), 712);
     }
 }

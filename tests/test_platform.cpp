@@ -11,11 +11,16 @@
 #include "platform/IniText.h"
 #include "platform/PlatformError.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -260,6 +265,55 @@ TEST(QtDialogs, TranslateFiltersAndLineBreaks)
     EXPECT_EQ(platform::messageText("a\rb\r\nc"), "a\nb\nc");
 }
 
+namespace
+{
+
+// Runs a call that opens a modal dialog, and closes the dialog as soon as it
+// shows; gives the title it showed.
+QString titleOfTheDialogOpenedBy(const std::function<void()> &open)
+{
+    QString title = "(no dialog)";
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    poll.start(10);
+    open();
+    return title;
+}
+
+} // namespace
+
+TEST(QtDialogs, BoxesAndFileDialogsCarryTheApplicationsTitle)
+{
+    platform::QtDialogs dialogs;
+    const platform::FileRequest request{"HEX|*.hex", QString(), "hex"};
+    const std::vector<std::pair<const char *, std::function<void()>>> cases{
+        {"warning", [&] { dialogs.message(platform::MsgIcon::Warning, "x", platform::MsgButtons::YesNo); }},
+        {"plain box", [&] { dialogs.message(platform::MsgIcon::None, "x", platform::MsgButtons::Ok); }},
+        {"exception box", [&] { dialogs.showException("x"); }},
+        {"open dialog", [&] { dialogs.openFileName(request); }},
+        {"save dialog", [&] { dialogs.saveFileName(request); }},
+    };
+    for (const auto &[kind, open] : cases)
+        EXPECT_EQ(titleOfTheDialogOpenedBy(open), "HEX Varnitor") << kind;
+}
+
+// Qt appends a display name, once one is set, to every window's title bar;
+// the main window's title bar shows its caption alone, so none is set: the
+// display name is still the application's name.
+TEST(ApplicationSetup, SetsTheNameButNoDisplayNameForTitleBars)
+{
+    EXPECT_EQ(QApplication::applicationName(), "HEX Varnitor");
+    QApplication::setApplicationName("probe");
+    const QString displayName = QApplication::applicationDisplayName();
+    QApplication::setApplicationName("HEX Varnitor");
+    EXPECT_EQ(displayName, "probe");
+}
+
 TEST(WebAddress, OnlyHttpAndHttpsAreOpened)
 {
     ScriptedDialogs dialogs;
@@ -313,6 +367,33 @@ TEST(Canvas, RectanglesCoverTheirLeftTopButNotTheirRightBottomEdge)
     EXPECT_EQ(canvas.pixel(0, 10), QColor(Qt::black));
     EXPECT_EQ(canvas.pixel(4, 10), QColor(Qt::black));
     EXPECT_EQ(canvas.pixel(5, 10), QColor(Qt::white));
+}
+
+// A black outline round a red filling, also where the picture's edge cuts
+// the rectangle: every outline pixel inside the picture is black.
+TEST(Canvas, OutlineRunsRoundTheFillingAlsoWhereTheEdgeCutsIt)
+{
+    struct Case {
+        int x1, y1, x2, y2;
+    };
+    const std::vector<Case> cases{{2, 3, 8, 9}, {-3, -2, 3, 4}, {-3, 5, 3, 11}, {16, 17, 22, 23}, {-1, -1, 21, 21}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2);
+        platform::Canvas canvas;
+        canvas.resize(20, 20);
+        canvas.brush = QBrush(Qt::white);
+        canvas.clear();
+        canvas.pen = QPen(Qt::black);
+        canvas.brush = QBrush(Qt::red);
+        canvas.rectangle(c.x1, c.y1, c.x2, c.y2);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const bool inside = x >= c.x1 && x < c.x2 && y >= c.y1 && y < c.y2;
+                const bool edge = x == c.x1 || x == c.x2 - 1 || y == c.y1 || y == c.y2 - 1;
+                const QColor expected = !inside ? Qt::white : edge ? Qt::black : Qt::red;
+                EXPECT_EQ(canvas.pixel(x, y), expected) << x << "," << y;
+            }
+    }
 }
 
 TEST(Canvas, DrawsAtItsOwnSizeAlsoBeforeItIsShown)

@@ -214,7 +214,7 @@ const std::vector<Case> &cases()
          {{1, 5, 64}}, 2044, 12, "CC33", k684},
         {"neon function decoder without page, Motorola", 0x4000, Format::Motorola, 0x60,
          "Dravik - F-Dekoder Neon ab V0.37", "/bau_weiche/dv_funktion_2.htm", {}, false, {1, 2},
-         {{1, "Ein"}, {2, "Hell-Dunkel"}}, true, {{2, 5, 89}}, 320, 4, "CC01", k629},
+         {{1, "Ein"}, {2, "Hell-Dunkel"}}, true, {{2, 5, 89}}, 255, 4, "CC01", k629},
     };
     // clang-format on
     return table;

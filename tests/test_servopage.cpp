@@ -158,6 +158,12 @@ TEST_F(ServoPage, DrawsPointsLinesAndRelayBars)
     EXPECT_EQ(curve.pixel(1, 0), kRed);
     EXPECT_EQ(curve.pixel(2, 0), kBlack); // marker outline, right column
     EXPECT_EQ(curve.pixel(3, 0), kWhite);
+    // The picture's left edge cuts point 0's marker (x -3 to 2, y -2 to 3):
+    // its outline still closes at the bottom right.
+    EXPECT_EQ(curve.pixel(1, 2), kRed);
+    EXPECT_EQ(curve.pixel(2, 2), kBlack);
+    EXPECT_EQ(curve.pixel(2, 3), kBlack);
+    EXPECT_EQ(curve.pixel(3, 3), kWhite);
     EXPECT_EQ(curve.pixel(50, 199), kRed);
     EXPECT_EQ(curve.pixel(54, 198), kBlack);
     EXPECT_EQ(curve.pixel(55, 198), kWhite);

@@ -89,7 +89,7 @@ TEST_F(Settings, FirstRunUsesDefaultsAndEndeWritesAllSixKeys)
     ASSERT_EQ(ini.size(), 3u);
     EXPECT_EQ(ini.at("Raster"), (std::map<std::string, std::string>{{"x", "5"}, {"y", "2"}}));
     EXPECT_EQ(ini.at("Window"), (std::map<std::string, std::string>{
-                                    {"Width", std::to_string(window->width())}, {"Top", "40"}, {"Left", "30"}}));
+                                    {"Width", "720"}, {"Top", "40"}, {"Left", "30"}})); // outer width
     EXPECT_EQ(ini.at("ReloadFile"), (std::map<std::string, std::string>{{"LastFileName_HEX", ""}}));
     EXPECT_TRUE(dialogs.requests().empty());
 }
@@ -102,8 +102,8 @@ TEST_F(Settings, ReadsTheValuesOnceAtStart)
     EXPECT_EQ(window->RasterY, 7);
     EXPECT_EQ(window->pos(), QPoint(44, 33));
     EXPECT_EQ(window->LastFileName, "/data/decoder files/weiche.hex");
-    // The standard layout replaces the width at once.
-    EXPECT_EQ(window->width(), 720);
+    // The standard layout replaces the width at once (712 inside the frame).
+    EXPECT_EQ(window->width(), 712);
 
     // The file is not read again: a later change only shows at the next start.
     writeTextFile(iniFile(), {"[Raster]", "x=1"});
@@ -112,6 +112,14 @@ TEST_F(Settings, ReadsTheValuesOnceAtStart)
     EXPECT_EQ(ini.at("Raster").at("x"), "12");
     EXPECT_EQ(ini.at("Window").at("Width"), "720");
     EXPECT_EQ(ini.at("ReloadFile").at("LastFileName_HEX"), "/data/decoder files/weiche.hex");
+}
+
+TEST_F(Settings, TheWidthWrittenIsTheOuterWidthOfAWidenedWindow)
+{
+    window->show();
+    window->resize(900, window->height());
+    pressEnde();
+    EXPECT_EQ(readIni(iniFile()).at("Window").at("Width"), "908");
 }
 
 TEST_F(Settings, ValuesThatAreNoIntegersGiveTheDefaults)
