@@ -5,16 +5,19 @@
 #include "support/InfoFixtures.h"
 #include "support/MainWindowTest.h"
 #include "catalogue/VariantCatalogue.h"
+#include "pages/Frame_blinkmuster_led.h"
 #include "platform/Fonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTest>
 
 #include <set>
 
@@ -218,6 +221,24 @@ TEST_F(Captions, FitTheirControlsForEveryCatalogueCode)
         }
     }
     EXPECT_GT(loaded, 80);
+}
+
+TEST_F(Captions, TheTenOutputPagesWidestTimeTextsFit)
+{
+    window->show();
+    const QString file = path("led.hex");
+    variantImage(0x1DD).writeTo(file);
+    window->LoadHexFile(file.toStdString());
+    TFrameBlinkmuster_led &page = *window->FrameBlinkmuster_led1;
+    // The blank image's 100 steps at stretch 2999: 59980 ms a step, 99.9667
+    // minutes in all, the longest texts of the seconds and the minutes.
+    ASSERT_EQ(page.led_blinkmuster_edt_Anzahl->text(), "100");
+    page.led_blinkmuster_edt_stretch->selectAll();
+    QTest::keyClicks(page.led_blinkmuster_edt_stretch, "2999");
+    ASSERT_EQ(page.led_blinkmuster_lbl_KurveInfo1->text(), "Zeit-Raster = 59.9800 s");
+    ASSERT_EQ(page.led_blinkmuster_lbl_KurveInfo2->text(), "Gesamtzeit = 99.9667 min");
+    const std::set<std::string> faults = cutTexts(*window);
+    EXPECT_TRUE(faults.empty()) << listed(faults);
 }
 
 TEST(CaptionCheck, FindsEachKindOfCutText)
