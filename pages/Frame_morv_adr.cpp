@@ -1,10 +1,10 @@
 #include "pages/Frame_morv_adr.h"
 
 #include "app/Reader.h"
-#include "platform/Fonts.h"
 #include "pages/Frame_morv.h"
 #include "pages/ServoAddress.h"
 #include "pages/ServoTable.h"
+#include "platform/Fonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
