@@ -33,9 +33,11 @@ TFormMain::TFormMain(QWidget *parent, const QString &firstArgument) : QWidget(pa
     // Set before the form is built: the frames' constructors read the image.
     FormMain = this;
 
+    // The window's font comes first: the frames are built inside setupUi and
+    // size their labels there, so they must measure in the font they draw in.
+    setFont(platform::sansFont(11));
     // 1. The form from its layout, the six page frames among them.
     setupUi(this);
-    setFont(platform::sansFont(11));
     GroupBoxMain->setFont(platform::sansFont(12));
     lbl_header->setFont(platform::sansFont(20));
     for (QPushButton *button : {btn_load, btn_save, btn_close})

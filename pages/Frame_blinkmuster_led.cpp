@@ -6,6 +6,7 @@
 #include "pages/BlinkDrawing.h"
 #include "pages/BlinkTable.h"
 #include "platform/Canvas.h"
+#include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/UpDown.h"
 
@@ -50,6 +51,8 @@ TFrameBlinkmuster_led::TFrameBlinkmuster_led(QWidget *parent) : QFrame(parent)
     UpDown9->setRange(MinCount, MaxCount);
     UpDown9->setPosition(10);
 
+    // Wider in our font than the button the page gives it: a pixel smaller.
+    led_blinkmuster_btn_uebernehmen->setFont(platform::sansFont(10));
     // The labels size themselves to their captions; the run-time layout
     // lines the parameter and copy rows up behind them.
     for (QLabel *label : {Label38, Label37, Label41})

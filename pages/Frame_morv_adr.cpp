@@ -5,6 +5,7 @@
 #include "pages/Frame_morv.h"
 #include "pages/ServoAddress.h"
 #include "pages/ServoTable.h"
+#include "platform/Fonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,6 +55,10 @@ QString pulseText(int units)
 TFrameMorvAdr::TFrameMorvAdr(QWidget *parent) : QFrame(parent)
 {
     setupUi(this);
+    // The pulse time labels stand near their group's right edge; in our font
+    // they would reach past its frame, a pixel smaller they fit inside it.
+    for (QLabel *label : {Label25, Label26, Label31, Label32, Label33, Label34, Label35, Label36})
+        label->setFont(platform::sansFont(10));
     // Labels size themselves to their captions.
     for (QLabel *label : findChildren<QLabel *>())
         label->adjustSize();

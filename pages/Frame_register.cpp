@@ -19,6 +19,21 @@ const char *const kInvalidInput = "Ungültige Eingabe.\rZugelassen sind nur Zahl
 
 constexpr int kRowsPerColumn = 21;
 constexpr int kColumnWidth = 230;
+constexpr int kEditOffset = 170; // a row's edit, right of its label's left edge
+constexpr int kCaptionPixels = 11;
+
+// A caption wider in our font than the room before its edit is drawn a
+// pixel smaller, so the edit does not cover its end.
+void showCaption(QLabel *label, const QString &caption)
+{
+    label->setFont(platform::sansFont(kCaptionPixels));
+    label->setText(caption);
+    label->adjustSize();
+    if (label->width() > kEditOffset) {
+        label->setFont(platform::sansFont(kCaptionPixels - 1));
+        label->adjustSize();
+    }
+}
 
 } // namespace
 
@@ -31,10 +46,10 @@ TFrameRegister::TFrameRegister(QWidget *parent) : QFrame(parent)
         QLabel *label = new QLabel(pnl_cv);
         label->setGeometry(x, y + 4, 100, 20);
         QLineEdit *edit = new QLineEdit(pnl_cv);
-        edit->setGeometry(x + 170, y, 40, 20);
+        edit->setGeometry(x + kEditOffset, y, 40, 20);
         // Their own font, not the panel's.
-        label->setFont(platform::sansFont(11));
-        edit->setFont(platform::sansFont(11));
+        label->setFont(platform::sansFont(kCaptionPixels));
+        edit->setFont(platform::sansFont(kCaptionPixels));
         label->hide();
         edit->hide();
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { CvEditChange(edit); });
@@ -72,8 +87,7 @@ void TFrameRegister::UpdatePage()
         for (const CvEntry &cv : cvs) {
             if (row >= CvRowMax)
                 break;
-            CvLabel[row]->setText(QString::fromUtf8(cv.caption));
-            CvLabel[row]->adjustSize();
+            showCaption(CvLabel[row], QString::fromUtf8(cv.caption));
             CvEeAddress[row] = cv.eeAddress;
             ++row;
         }

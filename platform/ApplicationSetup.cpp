@@ -1,5 +1,7 @@
 #include "platform/ApplicationSetup.h"
 
+#include "platform/ClassicStyle.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -17,6 +19,8 @@ void setUpApplication(QApplication &application)
     auto *translator = new QTranslator(&application);
     if (translator->load(german, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+    // Set once, before any widget exists, so nothing is polished twice.
+    QApplication::setStyle(new ClassicStyle);
 }
 
 } // namespace platform

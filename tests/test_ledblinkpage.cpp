@@ -185,18 +185,24 @@ TEST_F(LedBlinkPage, SetupLaysThePageOutForTheDispatchersWidth)
     EXPECT_EQ(page().led_blinkmuster_rad_a4->x(), 256);
     EXPECT_EQ(page().led_blinkmuster_rad_a4->width(), 72);
     EXPECT_EQ(page().led_blinkmuster_cbx_loop->x(), 355);
-    // The parameter row follows its labels; the copy row sits beside the
-    // discard button, its buttons edge to edge.
+    // The parameter row follows its labels, each as wide as its caption in
+    // the font it is drawn in; the copy row sits beside the discard button,
+    // its buttons edge to edge.
     const auto right = [](const QWidget *w) { return w->x() + w->width(); };
-    EXPECT_EQ(page().led_blinkmuster_edt_stretch->x(), right(page().Label38) + 5);
+    const auto captionRight = [](const QLabel *label) {
+        return label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text());
+    };
+    EXPECT_EQ(page().Label38->font().pixelSize(), 11);
+    EXPECT_EQ(page().led_blinkmuster_edt_stretch->x(), captionRight(page().Label38) + 5);
     EXPECT_EQ(page().led_blinkmuster_edt_stretch->width(), 70);
     EXPECT_EQ(page().UpDown10->x(), right(page().led_blinkmuster_edt_stretch));
     EXPECT_EQ(page().Label37->x(), right(page().UpDown10) + 10);
+    EXPECT_EQ(page().led_blinkmuster_edt_Anzahl->x(), captionRight(page().Label37) + 5);
     EXPECT_EQ(page().UpDown9->x(), right(page().led_blinkmuster_edt_Anzahl));
     EXPECT_EQ(page().led_blinkmuster_lbl_KurveInfo1->x(), right(page().UpDown9) + 10);
     EXPECT_EQ(page().led_blinkmuster_lbl_KurveInfo2->x(), page().led_blinkmuster_lbl_KurveInfo1->x());
     EXPECT_EQ(page().Label41->y(), 419);
-    EXPECT_EQ(page().led_blinkmuster_btn_copy1->geometry(), QRect(right(page().Label41) + 5, 416, 39, 20));
+    EXPECT_EQ(page().led_blinkmuster_btn_copy1->geometry(), QRect(captionRight(page().Label41) + 5, 416, 39, 20));
     EXPECT_EQ(page().led_blinkmuster_btn_copy4->x(), page().led_blinkmuster_btn_copy1->x() + 3 * 39);
     EXPECT_LE(right(page().led_blinkmuster_btn_copy4), page().led_blinkmuster_btn_verwerfen->x());
     // Cursor and hints as the users know them.
