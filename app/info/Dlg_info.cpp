@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QScopeGuard>
 
 TfrmInfo *frmInfo = nullptr;
 
@@ -41,8 +42,8 @@ TfrmInfo::TfrmInfo(QWidget *owner) : QDialog(owner)
     Memo3a->setFont(courier);
     // Panel 0 is 400 wide, panel 1 takes the rest.
     StatusBar1->setPanelWidths({400, 0});
-    eepromMemo = MemoLines(Memo1a);
-    romMemo = MemoLines(Memo3a);
+    eepromMemo = new MemoLines(Memo1a);
+    romMemo = new MemoLines(Memo3a);
 
     connect(btn_compare, &QPushButton::clicked, this, platform::guarded([this] { btn_compareClick(); }));
     connect(btn_close, &QPushButton::clicked, this, platform::guarded([this] { btn_closeClick(); }));
@@ -52,6 +53,7 @@ TfrmInfo::TfrmInfo(QWidget *owner) : QDialog(owner)
 
 void TfrmInfo::fill()
 {
+    const auto shown = qScopeGuard([this] { publishMemos(); });
     if (!FormMain)
         return;
     TFormMain &image = *FormMain;
@@ -62,7 +64,7 @@ void TfrmInfo::fill()
 
     // A refused index (its warning is shown) ends the fill there, so the ROM
     // dump is not made after a refused EEPROM byte.
-    eepromMemo.clear();
+    eepromMemo->clear();
     bool refused = false;
     const auto eeByte = [&](int index) {
         std::string byte = image.get_Hex_EE(index);
@@ -70,19 +72,20 @@ void TfrmInfo::fill()
         return byte;
     };
     for (const std::string &line : infotext::eepromDump(eeByte, image.EeMaxIndex))
-        eepromMemo.add(line);
-    romMemo.clear();
+        eepromMemo->add(line);
+    romMemo->clear();
     if (refused)
         return;
     const auto romByte = [&](int index) { return image.get_Hex_ROM(index); };
     for (const std::string &line : infotext::romDump(romByte, image.RomMaxIndex))
-        romMemo.add(line);
+        romMemo->add(line);
 }
 
 void TfrmInfo::btn_compareClick()
 {
-    eepromMemo.clear();
-    romMemo.clear();
+    const auto shown = qScopeGuard([this] { publishMemos(); });
+    eepromMemo->clear();
+    romMemo->clear();
     EeDiffCount = 0;
     RomDiffCount = 0;
     IdDiffCount = 0;
@@ -97,7 +100,7 @@ void TfrmInfo::btn_compareClick()
     const std::string firstFile = FormMain ? FormMain->LastFileName : std::string();
     StatusBar1->setPanelText(0, QString("File 1 = %1").arg(QFile::decodeName(QByteArray::fromStdString(firstFile))));
     StatusBar1->setPanelText(1, QString("File 2 = %1").arg(secondFile));
-    eepromMemo.add("");
+    eepromMemo->add("");
 
     CompareLines.fill(std::string());
     for (std::size_t i = 0; i < lines.size() && i < CompareLines.size(); ++i)
@@ -110,12 +113,12 @@ void TfrmInfo::btn_compareClick()
             return;
     }
 
-    eepromMemo.add(infotext::blankLine);
-    romMemo.add(infotext::blankLine);
-    eepromMemo.add(infotext::eepromTotal(EeDiffCount));
-    romMemo.add(infotext::romTotal(RomDiffCount));
-    romMemo.add(infotext::idTotal(IdDiffCount));
-    romMemo.add(infotext::configTotal(ConfigDiffCount));
+    eepromMemo->add(infotext::blankLine);
+    romMemo->add(infotext::blankLine);
+    eepromMemo->add(infotext::eepromTotal(EeDiffCount));
+    romMemo->add(infotext::romTotal(RomDiffCount));
+    romMemo->add(infotext::idTotal(IdDiffCount));
+    romMemo->add(infotext::configTotal(ConfigDiffCount));
 }
 
 bool TfrmInfo::CompareHexLine(const std::string &line)
@@ -138,7 +141,7 @@ bool TfrmInfo::CompareHexLine(const std::string &line)
                 return false;
             const std::string theirs = record.dataByte(k);
             if (mine != theirs) {
-                romMemo.add(infotext::romDifference(index, mine, theirs));
+                romMemo->add(infotext::romDifference(index, mine, theirs));
                 ++RomDiffCount;
             }
         }
@@ -151,22 +154,22 @@ bool TfrmInfo::CompareHexLine(const std::string &line)
                 return false;
             const std::string theirs = record.eepromByte(k);
             if (mine != theirs) {
-                eepromMemo.add(infotext::eepromDifference(index, mine, theirs));
+                eepromMemo->add(infotext::eepromDifference(index, mine, theirs));
                 ++EeDiffCount;
             }
         }
         break;
     case HexRecordKind::Id:
         if (record.idText() != image.IdText) {
-            romMemo.add(infotext::blankLine);
-            romMemo.add(infotext::idDifference(image.IdText, record.idText()));
+            romMemo->add(infotext::blankLine);
+            romMemo->add(infotext::idDifference(image.IdText, record.idText()));
             ++IdDiffCount;
         }
         break;
     case HexRecordKind::Config:
         if (record.configText() != image.ConfigText) {
-            romMemo.add(infotext::blankLine);
-            romMemo.add(infotext::configDifference(image.ConfigText, record.configText()));
+            romMemo->add(infotext::blankLine);
+            romMemo->add(infotext::configDifference(image.ConfigText, record.configText()));
             ++ConfigDiffCount;
         }
         break;
@@ -174,6 +177,12 @@ bool TfrmInfo::CompareHexLine(const std::string &line)
         break; // accepted records without data to compare
     }
     return true;
+}
+
+void TfrmInfo::publishMemos()
+{
+    eepromMemo->publish();
+    romMemo->publish();
 }
 
 void TfrmInfo::btn_closeClick() { close(); }

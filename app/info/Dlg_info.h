@@ -36,14 +36,18 @@ public:
     void btn_closeClick();
 
     // The lines of the two memos as shown.
-    QStringList eepromLines() const { return eepromMemo.lines(); }
-    QStringList romLines() const { return romMemo.lines(); }
+    QStringList eepromLines() const { return eepromMemo->lines(); }
+    QStringList romLines() const { return romMemo->lines(); }
 
 private:
     void fill();
+    // Whichever way a fill or a comparison ends, the memos show the first
+    // block of what it listed at once; the rest follows from the event loop.
+    void publishMemos();
 
-    MemoLines eepromMemo{nullptr};
-    MemoLines romMemo{nullptr};
+    // Belong to their memos.
+    MemoLines *eepromMemo = nullptr;
+    MemoLines *romMemo = nullptr;
 };
 
 // Made at start and never shown.
