@@ -20,7 +20,7 @@ class QPlainTextEdit;
 // lines leaves its dialog answering the user while the memo fills.
 class MemoLines : public QObject {
 public:
-    static constexpr int BlockLines = 8192;
+    static constexpr int BlockLines = 4096;
 
     // Belongs to the memo.
     explicit MemoLines(QPlainTextEdit *memo);
