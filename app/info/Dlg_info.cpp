@@ -30,8 +30,10 @@ std::string upperCased(std::string line)
 
 TfrmInfo::TfrmInfo(QWidget *owner) : QDialog(owner)
 {
-    setupUi(this);
+    // The dialog's font before its controls exist: they take it as they are
+    // made, instead of each resolving its font again afterwards.
     setFont(platform::sansFont(11));
+    setupUi(this);
     for (QWidget *bold : {static_cast<QWidget *>(Label3), static_cast<QWidget *>(lbl_ID),
                           static_cast<QWidget *>(btn_close)})
         bold->setFont(platform::sansFont(11, true));
