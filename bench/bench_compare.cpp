@@ -4,9 +4,9 @@
 // records repeat that file's. Each run counts from the click on the compare
 // button until both memos hold every line.
 
+#include "BenchMain.h"
 #include "app/Reader.h"
 #include "app/info/Dlg_info.h"
-#include "platform/ApplicationSetup.h"
 #include "support/HexBuilder.h"
 #include "support/ScriptedDialogs.h"
 
@@ -174,18 +174,4 @@ BENCHMARK(BM_Compare32000Lines)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    platform::setUpApplication(application);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Bench instance;
-    current = &instance;
-    benchmark::RunSpecifiedBenchmarks();
-    current = nullptr;
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char *argv[]) { return runBenchmarks(argc, argv, current); }

@@ -1,8 +1,8 @@
 // The neighbour search and the ">" button in a folder of 1,000 and of
 // 10,000 HEX files (small recognised images, names in mixed letter case).
 
+#include "BenchMain.h"
 #include "app/Reader.h"
-#include "platform/ApplicationSetup.h"
 #include "support/InfoFixtures.h"
 #include "support/ScriptedDialogs.h"
 
@@ -92,18 +92,4 @@ BENCHMARK(BM_NextButton)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    platform::setUpApplication(application);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Bench instance;
-    current = &instance;
-    benchmark::RunSpecifiedBenchmarks();
-    current = nullptr;
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char *argv[]) { return runBenchmarks(argc, argv, current); }
