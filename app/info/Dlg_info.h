@@ -35,7 +35,7 @@ public:
     bool CompareHexLine(const std::string &line);
     void btn_closeClick();
 
-    // The lines of the two memos as shown.
+    // The lines of the two memos as shown, once they are filled to their end.
     QStringList eepromLines() const { return eepromMemo->lines(); }
     QStringList romLines() const { return romMemo->lines(); }
 
