@@ -2,7 +2,8 @@
 # Start-up of the program with a recognised HEX file on the command line
 # against a bare Qt window, both on a fresh Xvfb display, started alternately.
 #   bench/startup.sh [RUNS] [HEX-FILE]
-# Needs Xvfb (Debian package xvfb) and a build in build/ (or $BUILD).
+# The file must load without a question: a box would count as the first
+# window. Needs Xvfb (Debian package xvfb) and a build in build/ (or $BUILD).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD:-build}
