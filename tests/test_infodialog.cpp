@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
@@ -87,6 +89,19 @@ TEST_F(InfoDialogFill, DumpsA2048ByteProgramMemoryInBlocksOfSixteenLines)
     EXPECT_EQ(lines[34], "0x0200/$0100: FF3F.FF3F.FF3F.FF3F FF3F.FF3F.FF3F.FF3F");
     EXPECT_EQ(lines.last(), "0x07F0/$03F8: FF3F.FF3F.FF3F.FF3F FF3F.FF3F.FF3F.FF3F");
     EXPECT_EQ(lines.count(" "), 7);
+}
+
+TEST_F(InfoDialogFill, TheDumpsStandInTheMemosWhenTheDialogShows)
+{
+    // Before its first paint: no pass of the event loop between.
+    putRom(*window, 2047, "3F");
+    putEe(*window, 255, "FF");
+    TfrmInfo dialog(window.get());
+    dialog.show();
+    EXPECT_EQ(dialog.Memo3a->document()->blockCount(), 128 + 7);
+    EXPECT_EQ(dialog.Memo1a->document()->blockCount(), 16);
+    EXPECT_EQ(dialog.Memo3a->document()->lastBlock().text(),
+              "0x07F0/$03F8: FF3F.FF3F.FF3F.FF3F FF3F.FF3F.FF3F.FF3F");
 }
 
 TEST_F(InfoDialogFill, ALastLineMayBeShorter)
@@ -296,6 +311,7 @@ TEST_F(InfoCompare, ALongListFillsTheMemoFromTheEventLoopAndANewComparisonDropsI
 
     // The click returns with a part shown; the dialog's event loop shows the
     // rest, each line once and in its place.
+    dialog->show();
     compareWith(many);
     const int atOnce = dialog->Memo3a->document()->blockCount();
     EXPECT_GT(atOnce, 1);

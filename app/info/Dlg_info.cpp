@@ -183,8 +183,18 @@ bool TfrmInfo::CompareHexLine(const std::string &line)
 
 void TfrmInfo::publishMemos()
 {
+    // A dialog not shown yet (the one made at start never is) takes its text
+    // when it shows or from the event loop, not while the program starts.
+    if (!isVisible())
+        return;
     eepromMemo->publish();
     romMemo->publish();
+}
+
+void TfrmInfo::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    publishMemos();
 }
 
 void TfrmInfo::btn_closeClick() { close(); }

@@ -39,10 +39,14 @@ public:
     QStringList eepromLines() const { return eepromMemo->lines(); }
     QStringList romLines() const { return romMemo->lines(); }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void fill();
-    // Whichever way a fill or a comparison ends, the memos show the first
-    // block of what it listed at once; the rest follows from the event loop.
+    // Whichever way a fill or a comparison of the shown dialog ends, the
+    // memos show the first block of what it listed at once; the rest follows
+    // from the event loop.
     void publishMemos();
 
     // Belong to their memos.
