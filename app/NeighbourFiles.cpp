@@ -56,14 +56,14 @@ void TFormMain::FindNeighbourFiles(const std::string &name)
 
     // The first test that holds decides, so with two files only "<" gets the
     // other one, and with one file neither does.
+    const auto full = [&](int d) { return folder + QFile::encodeName(entries[d]).toStdString(); };
     for (int d = 0; d <= last; ++d) {
-        const std::string full = folder + QFile::encodeName(entries[d]).toStdString();
         if (d == prev)
-            PrevFileName = full;
+            PrevFileName = full(d);
         else if (d == cur)
             continue;
         else if (d == next)
-            NextFileName = full;
+            NextFileName = full(d);
     }
 }
 

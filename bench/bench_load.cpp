@@ -1,8 +1,8 @@
 // The load of a full image through the row decoding, and the row checking,
 // encoding and line building of a save.
 
+#include "BenchMain.h"
 #include "app/Reader.h"
-#include "platform/ApplicationSetup.h"
 #include "platform/Dialogs.h"
 #include "support/HexBuilder.h"
 #include "support/RowFixtures.h"
@@ -152,16 +152,4 @@ BENCHMARK(BM_SaveRowsAndLines)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    platform::setUpApplication(application);
-    benchmark::Initialize(&argc, argv);
-    Bench instance;
-    current = &instance;
-    benchmark::RunSpecifiedBenchmarks();
-    current = nullptr;
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char *argv[]) { return runBenchmarks(argc, argv, current); }

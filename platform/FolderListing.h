@@ -12,7 +12,4 @@ namespace platform {
 // the current directory; a folder that cannot be listed gives no names.
 QStringList listHexFiles(const QString &folder);
 
-// The order of listHexFiles: true when a comes before b.
-bool listedBefore(const QString &a, const QString &b);
-
 } // namespace platform

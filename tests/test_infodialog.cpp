@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
@@ -87,6 +89,19 @@ TEST_F(InfoDialogFill, DumpsA2048ByteProgramMemoryInBlocksOfSixteenLines)
     EXPECT_EQ(lines[34], "0x0200/$0100: FF3F.FF3F.FF3F.FF3F FF3F.FF3F.FF3F.FF3F");
     EXPECT_EQ(lines.last(), "0x07F0/$03F8: FF3F.FF3F.FF3F.FF3F FF3F.FF3F.FF3F.FF3F");
     EXPECT_EQ(lines.count(" "), 7);
+}
+
+TEST_F(InfoDialogFill, TheDumpsStandInTheMemosWhenTheDialogShows)
+{
+    // Before its first paint: no pass of the event loop between.
+    putRom(*window, 2047, "3F");
+    putEe(*window, 255, "FF");
+    TfrmInfo dialog(window.get());
+    dialog.show();
+    EXPECT_EQ(dialog.Memo3a->document()->blockCount(), 128 + 7);
+    EXPECT_EQ(dialog.Memo1a->document()->blockCount(), 16);
+    EXPECT_EQ(dialog.Memo3a->document()->lastBlock().text(),
+              "0x07F0/$03F8: FF3F.FF3F.FF3F.FF3F FF3F.FF3F.FF3F.FF3F");
 }
 
 TEST_F(InfoDialogFill, ALastLineMayBeShorter)
@@ -246,6 +261,73 @@ TEST_F(InfoCompare, ALongFileIsComparedToItsEnd)
     EXPECT_EQ(dialog->RomDiffCount, 1);
     EXPECT_EQ(dialog->romLines().first(), "ROM 0x0040/$0020:  File1:0x34 - File2:0x35");
     EXPECT_EQ(dialog->romLines().last(), "   0 gefundene Unterschiede in Config");
+}
+
+namespace {
+
+// Program bytes 0x1000-0x1FFF (blank in the image: FF at even, 3F at odd
+// bytes) as zeros, five times over: 1280 records, 20,480 differences.
+constexpr int kPasses = 5;
+constexpr int kManyDifferences = kPasses * 0x1000;
+
+std::vector<std::string> manyDifferences()
+{
+    std::vector<std::string> lines{":020000040000FA"};
+    for (int pass = 0; pass < kPasses; ++pass)
+        for (int address = 0x1000; address < 0x2000; address += 16)
+            lines.push_back(HexBuilder::record(address, 0, std::vector<std::uint8_t>(16, 0)));
+    lines.push_back(":00000001FF");
+    return lines;
+}
+
+// The ROM memo's lines for that file, worked out by hand.
+QStringList manyDifferencesRomLines()
+{
+    QStringList lines;
+    for (int k = 0; k < kManyDifferences; ++k) {
+        const int index = 0x1000 + k % 0x1000;
+        lines << QString::asprintf("ROM 0x%04X/$%04X:  File1:0x%s - File2:0x00", index, index / 2,
+                                   index % 2 == 0 ? "FF" : "3F");
+    }
+    return lines << " " << "20480 gefundene Unterschiede im ROM" << "   0 gefundene Unterschiede in ID"
+                 << "   0 gefundene Unterschiede in Config";
+}
+
+} // namespace
+
+TEST_F(InfoCompare, ListsTensOfThousandsOfDifferencesInOrder)
+{
+    compareWith(writeTextFile(path("many.hex"), manyDifferences()));
+    EXPECT_EQ(dialog->romLines(), manyDifferencesRomLines());
+    EXPECT_EQ(dialog->eepromLines(), kNoDifferencesEe);
+    EXPECT_EQ(dialog->RomDiffCount, kManyDifferences);
+}
+
+TEST_F(InfoCompare, ALongListFillsTheMemoFromTheEventLoopAndANewComparisonDropsIt)
+{
+    const QString many = writeTextFile(path("many.hex"), manyDifferences());
+    const QStringList expected = manyDifferencesRomLines();
+    const auto shown = [this] { return dialog->Memo3a->toPlainText().split('\n'); };
+
+    // The click returns with a part shown; the dialog's event loop shows the
+    // rest, each line once and in its place.
+    dialog->show();
+    compareWith(many);
+    const int atOnce = dialog->Memo3a->document()->blockCount();
+    EXPECT_GT(atOnce, 1);
+    EXPECT_LT(atOnce, expected.size());
+    for (int pass = 0; pass < 100 && dialog->Memo3a->document()->blockCount() < expected.size(); ++pass)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), expected);
+
+    // Compared again while the list is still filling: only the new result.
+    compareWith(many);
+    ASSERT_LT(dialog->Memo3a->document()->blockCount(), expected.size());
+    compareWith(loaded);
+    for (int pass = 0; pass < 10; ++pass)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), kNoDifferencesRom);
+    EXPECT_EQ(dialog->Memo1a->toPlainText().split('\n'), kNoDifferencesEe);
 }
 
 TEST_F(InfoCompare, ACancelledOrUnreadableFileLeavesBothMemosEmpty)

@@ -6,8 +6,11 @@
 #include "platform/FolderListing.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -82,6 +85,27 @@ TEST_F(Neighbours, OrderComparesUpperCasedNames)
     const std::string folder = folderWith("order", {"a_b.hex", "AB.hex", "ab1.hex", "Zz.hex", "y.hex"});
     EXPECT_EQ(platform::listHexFiles(QString::fromStdString(folder)),
               (QStringList{"AB.hex", "ab1.hex", "a_b.hex", "y.hex", "Zz.hex"}));
+}
+
+TEST_F(Neighbours, ALinkCountsAsItsTargetAndOnlyPlainFilesAreListed)
+{
+    // "Ü" (U+00DC) sorts after "Z"; "é.HEX" upper-cases to "É.HEX" (U+00C9),
+    // before "Ü".
+    const std::string folder = folderWith("kinds", {"b.hex", QString::fromUtf8("Über.hex"),
+                                                    QString::fromUtf8("é.HEX"), "target.txt"});
+    const QString in = QString::fromStdString(folder);
+    ASSERT_TRUE(QFile::link(in + "b.hex", in + "a_link.hex"));
+    ASSERT_TRUE(QFile::link(in + "target.txt", in + "Z.hex"));
+    ASSERT_TRUE(QFile::link(in + "gone.hex", in + "broken.hex"));
+    QDir(in).mkpath("folder");
+    ASSERT_TRUE(QFile::link(in + "folder", in + "folder_link.hex"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(in + "pipe.hex").constData(), 0600), 0);
+    writeTextFile(in + "folder/inner.hex", {});
+
+    EXPECT_EQ(platform::listHexFiles(in), (QStringList{"a_link.hex", "b.hex", "Z.hex", QString::fromUtf8("é.HEX"),
+                                                       QString::fromUtf8("Über.hex")}));
+    EXPECT_EQ(neighboursOf(folder + "Z.hex"),
+              std::make_pair(folder + "b.hex", folder + QString::fromUtf8("é.HEX").toStdString()));
 }
 
 TEST_F(Neighbours, ANameThatIsNotListedHasNoNeighbours)

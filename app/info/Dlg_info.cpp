@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QScopeGuard>
 
 TfrmInfo *frmInfo = nullptr;
 
@@ -32,8 +33,10 @@ std::string upperCased(std::string line)
 
 TfrmInfo::TfrmInfo(QWidget *owner) : QDialog(owner)
 {
-    setupUi(this);
+    // The dialog's font before its controls exist: they take it as they are
+    // made, instead of each resolving its font again afterwards.
     setFont(platform::sansFont(11));
+    setupUi(this);
     for (QWidget *bold : {static_cast<QWidget *>(Label3), static_cast<QWidget *>(lbl_ID),
                           static_cast<QWidget *>(btn_close)})
         bold->setFont(platform::sansFont(11, true));
@@ -44,8 +47,8 @@ TfrmInfo::TfrmInfo(QWidget *owner) : QDialog(owner)
     Memo3a->setFont(courier);
     // Panel 0 is 400 wide, panel 1 takes the rest.
     StatusBar1->setPanelWidths({400, 0});
-    eepromMemo = MemoLines(Memo1a);
-    romMemo = MemoLines(Memo3a);
+    eepromMemo = new MemoLines(Memo1a);
+    romMemo = new MemoLines(Memo3a);
 
     connect(btn_compare, &QPushButton::clicked, this, platform::guarded([this] { btn_compareClick(); }));
     connect(btn_close, &QPushButton::clicked, this, platform::guarded([this] { btn_closeClick(); }));
@@ -55,6 +58,7 @@ TfrmInfo::TfrmInfo(QWidget *owner) : QDialog(owner)
 
 void TfrmInfo::fill()
 {
+    const auto shown = qScopeGuard([this] { publishMemos(); });
     if (!FormMain)
         return;
     TFormMain &image = *FormMain;
@@ -65,7 +69,7 @@ void TfrmInfo::fill()
 
     // A refused index (its warning is shown) ends the fill there, so the ROM
     // dump is not made after a refused EEPROM byte.
-    eepromMemo.clear();
+    eepromMemo->clear();
     bool refused = false;
     const auto eeByte = [&](int index) {
         std::string byte = image.get_Hex_EE(index);
@@ -73,19 +77,20 @@ void TfrmInfo::fill()
         return byte;
     };
     for (const std::string &line : infotext::eepromDump(eeByte, image.EeMaxIndex))
-        eepromMemo.add(line);
-    romMemo.clear();
+        eepromMemo->add(line);
+    romMemo->clear();
     if (refused)
         return;
     const auto romByte = [&](int index) { return image.get_Hex_ROM(index); };
     for (const std::string &line : infotext::romDump(romByte, image.RomMaxIndex))
-        romMemo.add(line);
+        romMemo->add(line);
 }
 
 void TfrmInfo::btn_compareClick()
 {
-    eepromMemo.clear();
-    romMemo.clear();
+    const auto shown = qScopeGuard([this] { publishMemos(); });
+    eepromMemo->clear();
+    romMemo->clear();
     EeDiffCount = 0;
     RomDiffCount = 0;
     IdDiffCount = 0;
@@ -100,7 +105,7 @@ void TfrmInfo::btn_compareClick()
     const std::string firstFile = FormMain ? FormMain->LastFileName : std::string();
     StatusBar1->setPanelText(0, QString("File 1 = %1").arg(QFile::decodeName(QByteArray::fromStdString(firstFile))));
     StatusBar1->setPanelText(1, QString("File 2 = %1").arg(secondFile));
-    eepromMemo.add("");
+    eepromMemo->add("");
 
     CompareLines.fill(std::string());
     for (std::size_t i = 0; i < lines.size() && i < CompareLines.size(); ++i)
@@ -113,12 +118,12 @@ void TfrmInfo::btn_compareClick()
             return;
     }
 
-    eepromMemo.add(infotext::blankLine);
-    romMemo.add(infotext::blankLine);
-    eepromMemo.add(infotext::eepromTotal(EeDiffCount));
-    romMemo.add(infotext::romTotal(RomDiffCount));
-    romMemo.add(infotext::idTotal(IdDiffCount));
-    romMemo.add(infotext::configTotal(ConfigDiffCount));
+    eepromMemo->add(infotext::blankLine);
+    romMemo->add(infotext::blankLine);
+    eepromMemo->add(infotext::eepromTotal(EeDiffCount));
+    romMemo->add(infotext::romTotal(RomDiffCount));
+    romMemo->add(infotext::idTotal(IdDiffCount));
+    romMemo->add(infotext::configTotal(ConfigDiffCount));
 }
 
 bool TfrmInfo::CompareHexLine(const std::string &line)
@@ -141,7 +146,7 @@ bool TfrmInfo::CompareHexLine(const std::string &line)
                 return false;
             const std::string theirs = record.dataByte(k);
             if (mine != theirs) {
-                romMemo.add(infotext::romDifference(index, mine, theirs));
+                romMemo->add(infotext::romDifference(index, mine, theirs));
                 ++RomDiffCount;
             }
         }
@@ -154,22 +159,22 @@ bool TfrmInfo::CompareHexLine(const std::string &line)
                 return false;
             const std::string theirs = record.eepromByte(k);
             if (mine != theirs) {
-                eepromMemo.add(infotext::eepromDifference(index, mine, theirs));
+                eepromMemo->add(infotext::eepromDifference(index, mine, theirs));
                 ++EeDiffCount;
             }
         }
         break;
     case HexRecordKind::Id:
         if (record.idText() != image.IdText) {
-            romMemo.add(infotext::blankLine);
-            romMemo.add(infotext::idDifference(image.IdText, record.idText()));
+            romMemo->add(infotext::blankLine);
+            romMemo->add(infotext::idDifference(image.IdText, record.idText()));
             ++IdDiffCount;
         }
         break;
     case HexRecordKind::Config:
         if (record.configText() != image.ConfigText) {
-            romMemo.add(infotext::blankLine);
-            romMemo.add(infotext::configDifference(image.ConfigText, record.configText()));
+            romMemo->add(infotext::blankLine);
+            romMemo->add(infotext::configDifference(image.ConfigText, record.configText()));
             ++ConfigDiffCount;
         }
         break;
@@ -177,6 +182,22 @@ bool TfrmInfo::CompareHexLine(const std::string &line)
         break; // accepted records without data to compare
     }
     return true;
+}
+
+void TfrmInfo::publishMemos()
+{
+    // A dialog not shown yet (the one made at start never is) takes its text
+    // when it shows or from the event loop, not while the program starts.
+    if (!isVisible())
+        return;
+    eepromMemo->publish();
+    romMemo->publish();
+}
+
+void TfrmInfo::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    publishMemos();
 }
 
 void TfrmInfo::btn_closeClick() { close(); }

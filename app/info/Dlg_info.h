@@ -35,15 +35,23 @@ public:
     bool CompareHexLine(const std::string &line);
     void btn_closeClick();
 
-    // The lines of the two memos as shown.
-    QStringList eepromLines() const { return eepromMemo.lines(); }
-    QStringList romLines() const { return romMemo.lines(); }
+    // The lines of the two memos as shown, once they are filled to their end.
+    QStringList eepromLines() const { return eepromMemo->lines(); }
+    QStringList romLines() const { return romMemo->lines(); }
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void fill();
+    // Whichever way a fill or a comparison of the shown dialog ends, the
+    // memos show the first block of what it listed at once; the rest follows
+    // from the event loop.
+    void publishMemos();
 
-    MemoLines eepromMemo{nullptr};
-    MemoLines romMemo{nullptr};
+    // Belong to their memos.
+    MemoLines *eepromMemo = nullptr;
+    MemoLines *romMemo = nullptr;
 };
 
 // Made at start and never shown.

@@ -1,5 +1,6 @@
 #include "app/info/InfoText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace infotext {
@@ -13,6 +14,23 @@ std::string format(const char *pattern, Args... args)
     std::string text(static_cast<std::size_t>(size), '\0');
     std::snprintf(text.data(), text.size() + 1, pattern, args...);
     return text;
+}
+
+// What printf's "%0NX" and "%x" append: the value as unsigned, in at least
+// `digits` digits. The difference lines are built this way because a long
+// comparison makes hundreds of thousands of them.
+void appendHex(std::string &text, unsigned value, int digits, bool upper)
+{
+    const char *const alphabet = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    char buffer[8];
+    int length = 0;
+    do {
+        buffer[length++] = alphabet[value & 0xF];
+        value >>= 4;
+    } while (value != 0);
+    text.append(static_cast<std::size_t>(std::max(digits - length, 0)), '0');
+    while (length > 0)
+        text += buffer[--length];
 }
 
 // Dumps 16 bytes to a line; false when a byte was refused.
@@ -46,7 +64,15 @@ std::string eepromLinePrefix(int index)
     return format("0x%03X:", index);
 }
 
-std::string romLinePrefix(int index) { return format("0x%04X/$%04X: ", index, index / 2); }
+std::string romLinePrefix(int index)
+{
+    std::string text = "0x";
+    appendHex(text, static_cast<unsigned>(index), 4, true);
+    text += "/$";
+    appendHex(text, static_cast<unsigned>(index / 2), 4, true);
+    text += ": ";
+    return text;
+}
 
 const char *byteSeparator(int position)
 {
@@ -79,16 +105,26 @@ std::vector<std::string> romDump(const ByteReader &byteAt, int maxIndex)
     return lines;
 }
 
+// Byte texts go in as "%s" puts them: up to a NUL character.
 std::string romDifference(int index, const std::string &file1, const std::string &file2)
 {
-    return format("ROM %s File1:0x%s - File2:0x%s", romLinePrefix(index).c_str(), file1.c_str(),
-                  file2.c_str());
+    std::string text = "ROM " + romLinePrefix(index);
+    text += " File1:0x";
+    text += file1.c_str();
+    text += " - File2:0x";
+    text += file2.c_str();
+    return text;
 }
 
 std::string eepromDifference(int index, const std::string &file1, const std::string &file2)
 {
-    return format("EE%s%x: File1:0x%s - File2:0x%s", index <= 15 ? "0x0" : "0x", index, file1.c_str(),
-                  file2.c_str());
+    std::string text = index <= 15 ? "EE0x0" : "EE0x";
+    appendHex(text, static_cast<unsigned>(index), 1, false);
+    text += ": File1:0x";
+    text += file1.c_str();
+    text += " - File2:0x";
+    text += file2.c_str();
+    return text;
 }
 
 std::string idDifference(const std::string &file1, const std::string &file2)

@@ -4,25 +4,70 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimerEvent>
+
+MemoLines::MemoLines(QPlainTextEdit *memo) : QObject(memo), memo(memo) {}
 
 void MemoLines::clear()
 {
     memo->clear();
     count = 0;
+    pending.clear();
+    taken = 0;
+    filling.stop();
 }
 
 void MemoLines::add(const std::string &line)
 {
-    QTextCursor cursor(memo->document());
-    cursor.movePosition(QTextCursor::End);
     if (count > 0)
-        cursor.insertBlock();
-    cursor.insertText(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+        pending += QLatin1Char('\n');
+    pending += QLatin1StringView(line.data(), static_cast<qsizetype>(line.size()));
     ++count;
+    // A box shown before the handler ends runs the event loop, which then
+    // shows what was listed before it.
+    if (!filling.isActive())
+        filling.start(0, this);
 }
 
-QStringList MemoLines::lines() const
+void MemoLines::publish()
 {
+    if (taken < pending.size())
+        putBlock();
+}
+
+void MemoLines::putBlock()
+{
+    // The block ends at a line break, before the line after its last.
+    qsizetype end = taken;
+    for (int line = 0; line < BlockLines && end >= 0; ++line)
+        end = pending.indexOf(QLatin1Char('\n'), end + 1);
+    if (end < 0)
+        end = pending.size();
+    QTextCursor cursor(memo->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringView(pending).sliced(taken, end - taken).toString());
+    taken = end;
+    if (taken == pending.size()) {
+        pending.clear();
+        taken = 0;
+        filling.stop();
+    }
+}
+
+void MemoLines::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != filling.timerId())
+        return QObject::timerEvent(event);
+    if (taken < pending.size())
+        putBlock();
+    else
+        filling.stop();
+}
+
+QStringList MemoLines::lines()
+{
+    while (taken < pending.size())
+        putBlock();
     QStringList result;
     for (QTextBlock block = memo->document()->begin(); block.isValid() && result.size() < count;
          block = block.next())
