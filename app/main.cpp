@@ -2,6 +2,7 @@
 #include "app/info/Dlg_info.h"
 #include "platform/ApplicationSetup.h"
 #include "platform/Dialogs.h"
+#include "platform/FontWarmUp.h"
 #include "platform/PlatformError.h"
 
 #include <QApplication>
@@ -11,20 +12,26 @@
 
 int main(int argc, char *argv[])
 {
+    // Before the application: its connection to the display is the time the
+    // font configuration is read in.
+    platform::FontWarmUp fonts;
     QApplication application(argc, argv);
     platform::setUpApplication(application);
     try {
         // A file named on the command line is loaded before the window shows;
         // if it cannot be read, the window is never shown and the program ends.
         auto window = std::make_unique<TFormMain>(nullptr, application.arguments().value(1));
+        fonts.wait();
         std::unique_ptr<TfrmInfo> info(frmInfo = new TfrmInfo(nullptr));
         window->show();
         application.exec();
         frmInfo = nullptr;
     } catch (const platform::PlatformError &error) {
+        fonts.wait();
         FormMain = nullptr;
         platform::showException(error.message());
     } catch (const std::exception &error) {
+        fonts.wait();
         FormMain = nullptr;
         platform::showException(QString::fromLocal8Bit(error.what()));
     }
