@@ -13,25 +13,23 @@
 int main(int argc, char *argv[])
 {
     // Before the application: its connection to the display is the time the
-    // font configuration is read in.
+    // font configuration is read in. The window's first text needs it.
     platform::FontWarmUp fonts;
     QApplication application(argc, argv);
     platform::setUpApplication(application);
+    fonts.wait();
     try {
         // A file named on the command line is loaded before the window shows;
         // if it cannot be read, the window is never shown and the program ends.
         auto window = std::make_unique<TFormMain>(nullptr, application.arguments().value(1));
-        fonts.wait();
         std::unique_ptr<TfrmInfo> info(frmInfo = new TfrmInfo(nullptr));
         window->show();
         application.exec();
         frmInfo = nullptr;
     } catch (const platform::PlatformError &error) {
-        fonts.wait();
         FormMain = nullptr;
         platform::showException(error.message());
     } catch (const std::exception &error) {
-        fonts.wait();
         FormMain = nullptr;
         platform::showException(QString::fromLocal8Bit(error.what()));
     }

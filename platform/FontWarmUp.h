@@ -5,10 +5,9 @@
 namespace platform {
 
 // Reads the system's font configuration on a thread of its own while the
-// program connects to the display and builds its first widgets. Qt reads it
-// at the first text it lays out and would otherwise wait for it there: the
-// configuration is parsed anew in every process. Whichever comes first does
-// the work; the other finds it done.
+// program connects to the display. Qt reads it at the first text it lays out:
+// the configuration is parsed anew in every process. Wait for the thread
+// before that text; a second reader would parse it all again.
 class FontWarmUp {
 public:
     FontWarmUp();
@@ -16,8 +15,7 @@ public:
     FontWarmUp(const FontWarmUp &) = delete;
     FontWarmUp &operator=(const FontWarmUp &) = delete;
 
-    // Ends the thread; done before the application (and Qt's release of the
-    // configuration) goes.
+    // Returns once the configuration is read.
     void wait();
 
 private:
