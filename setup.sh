@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n libgl1-mesa-dev fonts-liberation2
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n libgl1-mesa-dev libfontconfig-dev fonts-liberation2
           libgtest-dev libgmock-dev libbenchmark-dev gputils srecord)
 missing=()
 for package in "${packages[@]}"; do

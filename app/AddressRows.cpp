@@ -4,6 +4,7 @@
 
 #include "app/Reader.h"
 
+#include "core/AddressCodeTables.h"
 #include "core/RowCodes.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberConversion.h"
@@ -110,18 +111,16 @@ void TFormMain::decodeRow(int i)
             }
         }
     } else if (DccFormat && RgMode) {
-        for (int a = 0; a <= MaxAddress; ++a) {
-            const std::string &code = entry(DccTurnoutCode, a);
-            if (code.empty())
-                continue;
+        // No text is the code or green form of two entries, so the one entry
+        // it could be decides.
+        const int a = dccTurnoutIndex(RowCode[i]);
+        const std::string &code = entry(DccTurnoutCode, a);
+        if (a <= MaxAddress && !code.empty()) {
             if (RowCode[i] == code) {
                 RowAddress[i] = a;
-                break;
-            }
-            if (RowCode[i] == rowcodes::dccGreenForm(code)) {
+            } else if (RowCode[i] == rowcodes::dccGreenForm(code)) {
                 RowAddress[i] = a;
                 RowGreen[i] = true;
-                break;
             }
         }
     } else if (MotorolaFormat && FunctionDecoderMode) {

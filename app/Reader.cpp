@@ -9,11 +9,14 @@
 #include <QEvent>
 #include <QFile>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <future>
 
 TFormMain *FormMain = nullptr;
 
@@ -30,6 +33,9 @@ static void initResources() { Q_INIT_RESOURCE(resources); }
 TFormMain::TFormMain(QWidget *parent, const QString &firstArgument) : QWidget(parent)
 {
     initResources();
+    // The logo is decoded on a thread of its own while the form is built:
+    // the first picture read also loads Qt's image format plugins.
+    std::future<QImage> logo = std::async(std::launch::async, [] { return QImage(":/logo.jpg"); });
     // Set before the form is built: the frames' constructors read the image.
     FormMain = this;
 
@@ -51,7 +57,7 @@ TFormMain::TFormMain(QWidget *parent, const QString &firstArgument) : QWidget(pa
     for (QWidget *frame : std::initializer_list<QWidget *>{FrameMorvAdr1, FrameRegister1, FrameBlinkmuster1,
                                                           FrameBlinkmuster_led1, FrameZusatz1, FrameMorv1})
         frame->setAutoFillBackground(true);
-    Image2->setPixmap(QPixmap(":/logo.jpg"));
+    Image2->setPixmap(QPixmap::fromImage(logo.get()));
     Image2->resize(Image2->pixmap().size());
     // The dialogs as set on the form: both start with the HEX filter (each
     // user sets its own before use); the save dialog asks before overwriting.

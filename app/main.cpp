@@ -2,6 +2,7 @@
 #include "app/info/Dlg_info.h"
 #include "platform/ApplicationSetup.h"
 #include "platform/Dialogs.h"
+#include "platform/FontWarmUp.h"
 #include "platform/PlatformError.h"
 
 #include <QApplication>
@@ -11,8 +12,12 @@
 
 int main(int argc, char *argv[])
 {
+    // Before the application: its connection to the display is the time the
+    // font configuration is read in. The window's first text needs it.
+    platform::FontWarmUp fonts;
     QApplication application(argc, argv);
     platform::setUpApplication(application);
+    fonts.wait();
     try {
         // A file named on the command line is loaded before the window shows;
         // if it cannot be read, the window is never shown and the program ends.

@@ -48,6 +48,21 @@ std::pair<int, int> motorolaDecoderBytes(int m)
     return {pairCode(d1), pairCode(d2) << 6 | pairCode(d3) << 4 | pairCode(d4) << 2};
 }
 
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+int hexByte(const std::string &text, std::size_t at)
+{
+    const int high = hexDigit(text[at]), low = hexDigit(text[at + 1]);
+    return high < 0 || low < 0 ? -1 : high << 4 | low;
+}
+
 } // namespace
 
 std::array<std::string, 350> buildMotorolaTurnoutCode()
@@ -110,4 +125,17 @@ std::array<std::string, 2100> buildDccTurnoutCode()
         table[static_cast<std::size_t>(n)] = bytes({a ^ b, b << 1, (a << 2) + 1});
     }
     return table;
+}
+
+int dccTurnoutIndex(const std::string &code)
+{
+    // The inverse of the table's bytes 2 and 3: (b << 1) and ((a << 2) + 1).
+    if (code.size() != 6)
+        return 0;
+    const int second = hexByte(code, 2), third = hexByte(code, 4);
+    if (second < 0 || third < 0 || (third & 0x03) != 1)
+        return 0;
+    const int d = (~(second >> 5) & 0x07) << 6 | third >> 2;
+    const int p = second >> 2 & 0x03;
+    return d == 0 ? 0 : 4 * (d - 1) + p + 1;
 }

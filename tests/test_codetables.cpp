@@ -136,6 +136,24 @@ TEST(CodeTables, DerivedOutputFormsCollideWithNoCode)
     expectUnique(dcc, "DCC red and green");
 }
 
+// Decoding reads a row's entry from bytes 2 and 3 instead of trying every
+// entry: each code and each green form must lead back to its own entry.
+TEST(DccTurnoutIndex, LeadsEachCodeAndGreenFormToItsEntry)
+{
+    const auto table = buildDccTurnoutCode();
+    for (int n = 1; n <= 2044; ++n) {
+        const std::string &code = table[static_cast<std::size_t>(n)];
+        EXPECT_EQ(dccTurnoutIndex(code), n) << code;
+        EXPECT_EQ(dccTurnoutIndex(rowcodes::dccGreenForm(code)), n) << code;
+    }
+    // Worked out by hand from the packet bytes; texts that are no code.
+    const Rows cases{{1, "79F005"}, {1, "78F205"}, {5, "7AF009"}, {253, "68D001"}, {2044, "311CFD"},
+                     {2044, "301EFD"}, {0, "FFFFFF"}, {0, "000000"}, {0, "79F0"}, {0, "79F0050"},
+                     {0, "79F00G"}, {0, "79f005"}, {0, ""}};
+    for (const auto &[index, text] : cases)
+        EXPECT_EQ(dccTurnoutIndex(text), index) << text;
+}
+
 using WindowCodeTables = MainWindowTest;
 
 TEST_F(WindowCodeTables, ConstructorFillsTheTables)

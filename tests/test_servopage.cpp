@@ -434,6 +434,25 @@ TEST_F(ServoPage, SwitchCombosStoreOneBit)
     EXPECT_EQ(p.ServoTable.record(2).switchMask(), 0);
 }
 
+// The switch combos complete typed text, letter case aside, to their first
+// item that begins with it; Return takes the completed item.
+TEST_F(ServoPage, TypedTextCompletesToTheFirstItemItBegins)
+{
+    load(patternedServoImage(0xD3));
+    TFrameMorv &p = page();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    p.servo_cbx_s1o->setFocus();
+    QLineEdit *edit = p.servo_cbx_s1o->lineEdit();
+    edit->clear();
+    QTest::keyClicks(edit, "wIE a");
+    EXPECT_EQ(edit->text(), "wIE adr.1");
+    EXPECT_EQ(edit->selectedText(), "dr.1");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(p.servo_cbx_s1o->currentIndex(), 1);
+    EXPECT_EQ(edit->text(), "wie Adr.1");
+}
+
 TEST_F(ServoPage, ThresholdOfTheX7OutputGoesIntoTheImageAtOnce)
 {
     ServoImage image = drawingImage(0x1D2);

@@ -24,8 +24,10 @@ void MemoLines::add(const std::string &line)
     pending += QLatin1StringView(line.data(), static_cast<qsizetype>(line.size()));
     ++count;
     // A box shown before the handler ends runs the event loop, which then
-    // shows what was listed before it.
-    if (!filling.isActive())
+    // shows what was listed before it. A memo not shown takes its lines when
+    // it shows: the dialog made at start would otherwise fill in the first
+    // pass of the event loop, before the main window reaches the screen.
+    if (!filling.isActive() && memo->isVisible())
         filling.start(0, this);
 }
 
@@ -33,6 +35,8 @@ void MemoLines::publish()
 {
     if (taken < pending.size())
         putBlock();
+    if (taken < pending.size() && !filling.isActive())
+        filling.start(0, this);
 }
 
 void MemoLines::putBlock()
