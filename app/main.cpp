@@ -26,12 +26,9 @@ int main(int argc, char *argv[])
         window->show();
         application.exec();
         frmInfo = nullptr;
-    } catch (const platform::PlatformError &error) {
-        FormMain = nullptr;
-        platform::showException(error.message());
     } catch (const std::exception &error) {
         FormMain = nullptr;
-        platform::showException(QString::fromLocal8Bit(error.what()));
+        platform::showException(platform::exceptionMessage(error));
     }
     return 0;
 }

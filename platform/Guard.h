@@ -3,8 +3,6 @@
 #include "platform/Dialogs.h"
 #include "platform/PlatformError.h"
 
-#include <QString>
-
 #include <exception>
 #include <utility>
 
@@ -21,10 +19,8 @@ auto guarded(Handler handler)
     return [handler = std::move(handler)]() {
         try {
             handler();
-        } catch (const PlatformError &error) {
-            showException(error.message());
         } catch (const std::exception &error) {
-            showException(QString::fromLocal8Bit(error.what()));
+            showException(exceptionMessage(error));
         }
     };
 }

@@ -23,4 +23,13 @@ private:
     QByteArray utf8;
 };
 
+// The text the exception box shows for any exception: the platform error's
+// own message, or what another std::exception says.
+inline QString exceptionMessage(const std::exception &error)
+{
+    if (const auto *platformError = dynamic_cast<const PlatformError *>(&error))
+        return platformError->message();
+    return QString::fromLocal8Bit(error.what());
+}
+
 } // namespace platform

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -366,7 +367,8 @@ TEST_F(ServoFiles, ABadCurveLineRefusesTheWholeFile)
         EXPECT_FALSE(applyEnabled());
 
         // A later edit applies the edit alone: the image keeps its points.
-        page().edt_stretch->setText("20");
+        page().edt_stretch->selectAll();
+        QTest::keyClicks(page().edt_stretch, "20");
         page().servo_btn_uebernehmen->click();
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(window->Hex_ROM[2 * servoEntryWord(1, i)], QString::asprintf("%02X", i * 10 | (i == 3 ? 0x80 : 0)).toStdString()) << i;
@@ -420,7 +422,8 @@ TEST_F(ServoFiles, AShortOrBadSetupFileIsRefusedWholeAndNamesItsFirstBadLine)
 
         // Yes to the save's question after a later edit writes the image's
         // table with that edit alone.
-        page().edt_stretch->setText("20");
+        page().edt_stretch->selectAll();
+        QTest::keyClicks(page().edt_stretch, "20");
         const std::vector<int> bytes = saveAndReadBytes(QString("after%1.hex").arg(n), true);
         for (int i = 0; i < 256; ++i) {
             const int expectedA = i == 102 ? 20 : before.HalfA[i];
