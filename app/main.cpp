@@ -3,9 +3,8 @@
 #include "platform/ApplicationSetup.h"
 #include "platform/Dialogs.h"
 #include "platform/FontWarmUp.h"
+#include "platform/GuardedApplication.h"
 #include "platform/PlatformError.h"
-
-#include <QApplication>
 
 #include <exception>
 #include <memory>
@@ -15,7 +14,7 @@ int main(int argc, char *argv[])
     // Before the application: its connection to the display is the time the
     // font configuration is read in. The window's first text needs it.
     platform::FontWarmUp fonts;
-    QApplication application(argc, argv);
+    platform::GuardedApplication application(argc, argv);
     platform::setUpApplication(application);
     fonts.wait();
     try {

@@ -3,6 +3,7 @@
 #include "pages/BlinkTable.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "platform/EditTyping.h"
 #include "platform/NumberConversion.h"
 
 #include <QLineEdit>
@@ -22,6 +23,11 @@ int editNumber(const QLineEdit *edit)
     if (!platform::tryStrToInt(edit->text(), value))
         value = 0;
     return value;
+}
+
+int shownNumber(const QLineEdit *edit, int stored)
+{
+    return platform::isTyping(edit) ? stored : editNumber(edit);
 }
 
 bool readEntry(QLineEdit *edit, int minimum, int maximum, const QString &warningText, int &value)

@@ -20,6 +20,10 @@ void whiten(platform::Canvas *canvas);
 // The integer an edit shows; 0 for a text that is none.
 int editNumber(const QLineEdit *edit);
 
+// The number the time texts are made from: what the edit shows, or while the
+// user types in it (the text not yet set back), the value stored.
+int shownNumber(const QLineEdit *edit, int stored);
+
 // The common steps of the count and stretch handlers: an empty text is
 // ignored; a text that is no number gives the warning with one Cancel
 // button and the focus back to the edit; a number outside

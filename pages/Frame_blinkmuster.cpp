@@ -7,6 +7,8 @@
 #include "pages/BlinkTable.h"
 #include "pages/BlinkText.h"
 #include "platform/Canvas.h"
+#include "platform/EditTyping.h"
+#include "platform/Guard.h"
 #include "platform/UpDown.h"
 
 #include <QCheckBox>
@@ -40,29 +42,37 @@ TFrameBlinkmuster::TFrameBlinkmuster(QWidget *parent) : QFrame(parent)
     UpDown3->setRange(four::MinCount, four::MaxCount);
     UpDown3->setPosition(10);
 
-    connect(blinkmuster_edt_Anzahl, &QLineEdit::textChanged, this, [this] { blinkmuster_edt_AnzahlChange(); });
-    connect(blinkmuster_edt_stretch, &QLineEdit::textChanged, this, [this] { blinkmuster_edt_stretchChange(); });
+    using platform::guarded;
+    connect(blinkmuster_edt_Anzahl, &QLineEdit::textChanged, this, guarded([this] { blinkmuster_edt_AnzahlChange(); }));
+    connect(blinkmuster_edt_stretch, &QLineEdit::textChanged, this,
+            guarded([this] { blinkmuster_edt_stretchChange(); }));
+    platform::showStoredValueWhenEditingEnds(blinkmuster_edt_Anzahl,
+                                             [this] { return BlinkTable[SelectedBlock() + four::CountEntry]; });
+    platform::showStoredValueWhenEditingEnds(blinkmuster_edt_stretch,
+                                             [this] { return BlinkTable[SelectedBlock() + four::StretchEntry]; });
     for (QRadioButton *radio : {blinkmuster_rad_a1, blinkmuster_rad_a2, blinkmuster_rad_a3, blinkmuster_rad_a4})
-        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                blinkmuster_rad_axClick();
-        });
-    connect(blinkmuster_cbx_loop, &QCheckBox::toggled, this, [this] { blinkmuster_cbx_loopClick(); });
+        connect(radio, &QRadioButton::toggled, this, guarded([this](bool on) {
+                    if (on)
+                        blinkmuster_rad_axClick();
+                }));
+    connect(blinkmuster_cbx_loop, &QCheckBox::toggled, this, guarded([this] { blinkmuster_cbx_loopClick(); }));
     const auto boxes = outputBoxes();
     for (int k = 0; k < 4; ++k)
-        connect(boxes[k], &QCheckBox::toggled, this, [this, k] { OutputClick(k + 1); });
+        connect(boxes[k], &QCheckBox::toggled, this, guarded([this, k] { OutputClick(k + 1); }));
     const auto copies = copyButtons();
     for (int n = 0; n < 4; ++n)
-        connect(copies[n], &QPushButton::clicked, this, [this, n] { CopyFrom(n + 1); });
-    connect(blinkmuster_btn_uebernehmen, &QPushButton::clicked, this, [this] { blinkmuster_btn_uebernehmenClick(); });
-    connect(blinkmuster_btn_verwerfen, &QPushButton::clicked, this, [this] { blinkmuster_btn_verwerfenClick(); });
+        connect(copies[n], &QPushButton::clicked, this, guarded([this, n] { CopyFrom(n + 1); }));
+    connect(blinkmuster_btn_uebernehmen, &QPushButton::clicked, this,
+            guarded([this] { blinkmuster_btn_uebernehmenClick(); }));
+    connect(blinkmuster_btn_verwerfen, &QPushButton::clicked, this,
+            guarded([this] { blinkmuster_btn_verwerfenClick(); }));
     for (platform::Canvas *image : images()) {
         connect(image, &platform::Canvas::mousePressed, this,
-                [this, image](Qt::MouseButton, int x, int y) { Image_BlinkxMouseDown(image, x, y); });
+                guarded([this, image](Qt::MouseButton, int x, int y) { Image_BlinkxMouseDown(image, x, y); }));
         connect(image, &platform::Canvas::mouseMoved, this,
-                [this, image](Qt::MouseButtons, int x, int y) { Image_BlinkxMouseMove(image, x, y); });
+                guarded([this, image](Qt::MouseButtons, int x, int y) { Image_BlinkxMouseMove(image, x, y); }));
         connect(image, &platform::Canvas::mouseReleased, this,
-                [this, image](Qt::MouseButton, int x, int y) { Image_BlinkxMouseUp(image, x, y); });
+                guarded([this, image](Qt::MouseButton, int x, int y) { Image_BlinkxMouseUp(image, x, y); }));
     }
 
     // Before any load the image texts are empty and read as 0; nothing of
@@ -158,9 +168,10 @@ void TFrameBlinkmuster::ShowAddressParams()
     for (int n = 0; n < 4; ++n)
         copies[n]->setEnabled(four::blockBase(n + 1) != base);
 
-    // Each set runs the edit's or box's handler when the value changes.
-    blinkmuster_edt_Anzahl->setText(QString::number(BlinkTable[base + four::CountEntry]));
-    blinkmuster_edt_stretch->setText(QString::number(BlinkTable[base + four::StretchEntry]));
+    // Each set runs the edit's or box's handler when the value changes; an
+    // edit the user types in keeps the typed text until editing ends.
+    platform::fillText(blinkmuster_edt_Anzahl, QString::number(BlinkTable[base + four::CountEntry]));
+    platform::fillText(blinkmuster_edt_stretch, QString::number(BlinkTable[base + four::StretchEntry]));
     const int flags = BlinkTable[base + four::FlagsEntry];
     blinkmuster_cbx_loop->setChecked(blink::bitSet(flags, four::LoopBit));
     const auto boxes = outputBoxes();
@@ -168,9 +179,9 @@ void TFrameBlinkmuster::ShowAddressParams()
         boxes[k]->setChecked(blink::bitSet(flags, four::inUseBit(k + 1)));
 
     // The texts as they now stand: while Busy they may still hold an
-    // unclamped value.
-    const int count = blink::editNumber(blinkmuster_edt_Anzahl);
-    const int stretch = blink::editNumber(blinkmuster_edt_stretch);
+    // unclamped value. While the user types, the values stored.
+    const int count = blink::shownNumber(blinkmuster_edt_Anzahl, BlinkTable[base + four::CountEntry]);
+    const int stretch = blink::shownNumber(blinkmuster_edt_stretch, BlinkTable[base + four::StretchEntry]);
     blinkmuster_lbl_KurveInfo1->setText(QString::fromStdString(blink::rasterText(stretch)));
     blinkmuster_lbl_KurveInfo1->adjustSize();
     blinkmuster_lbl_KurveInfo2->setText(QString::fromStdString(blink::totalText(stretch, count)));

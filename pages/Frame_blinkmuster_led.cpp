@@ -6,6 +6,7 @@
 #include "pages/BlinkDrawing.h"
 #include "pages/BlinkTable.h"
 #include "platform/Canvas.h"
+#include "platform/EditTyping.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/UpDown.h"
@@ -69,12 +70,17 @@ void TFrameBlinkmuster_led::connectHandlers()
             platform::guarded([this] { led_blinkmuster_edt_AnzahlChange(); }));
     connect(led_blinkmuster_edt_stretch, &QLineEdit::textChanged, this,
             platform::guarded([this] { led_blinkmuster_edt_stretchChange(); }));
+    platform::showStoredValueWhenEditingEnds(led_blinkmuster_edt_Anzahl,
+                                             [this] { return BlinkTable[selectedBase() + CountEntry]; });
+    platform::showStoredValueWhenEditingEnds(led_blinkmuster_edt_stretch, [this] {
+        return decodeStretch(BlinkTable, selectedBase(), stretchCoding());
+    });
     for (QRadioButton *radio : AddressRadios) {
         // Only the radio that becomes checked acts.
-        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                platform::guarded([this] { led_blinkmuster_rad_axClick(); })();
-        });
+        connect(radio, &QRadioButton::toggled, this, platform::guarded([this](bool on) {
+                    if (on)
+                        led_blinkmuster_rad_axClick();
+                }));
     }
     connect(led_blinkmuster_cbx_loop, &QCheckBox::toggled, this,
             platform::guarded([this] { led_blinkmuster_cbx_loopClick(); }));
@@ -93,15 +99,18 @@ void TFrameBlinkmuster_led::connectHandlers()
     connect(led_blinkmuster_btn_verwerfen, &QPushButton::clicked, this,
             platform::guarded([this] { led_blinkmuster_btn_verwerfenClick(); }));
     for (platform::Canvas *image : Images) {
-        connect(image, &platform::Canvas::mousePressed, this, [this, image](Qt::MouseButton, int x, int y) {
-            platform::guarded([=, this] { Image_led_BlinkxMouseDown(image, x, y); })();
-        });
-        connect(image, &platform::Canvas::mouseMoved, this, [this, image](Qt::MouseButtons, int x, int y) {
-            platform::guarded([=, this] { Image_led_BlinkxMouseMove(image, x, y); })();
-        });
-        connect(image, &platform::Canvas::mouseReleased, this, [this, image](Qt::MouseButton, int x, int y) {
-            platform::guarded([=, this] { Image_led_BlinkxMouseUp(image, x, y); })();
-        });
+        connect(image, &platform::Canvas::mousePressed, this,
+                platform::guarded([this, image](Qt::MouseButton, int x, int y) {
+                    Image_led_BlinkxMouseDown(image, x, y);
+                }));
+        connect(image, &platform::Canvas::mouseMoved, this,
+                platform::guarded([this, image](Qt::MouseButtons, int x, int y) {
+                    Image_led_BlinkxMouseMove(image, x, y);
+                }));
+        connect(image, &platform::Canvas::mouseReleased, this,
+                platform::guarded([this, image](Qt::MouseButton, int x, int y) {
+                    Image_led_BlinkxMouseUp(image, x, y);
+                }));
     }
 }
 
@@ -199,16 +208,20 @@ void TFrameBlinkmuster_led::ShowAddressParams()
     for (int a = 0; a < AddressCount; ++a)
         CopyButtons[a]->setEnabled(blockBase(a + 1) != base);
 
-    led_blinkmuster_edt_Anzahl->setText(QString::number(BlinkTable[base + CountEntry]));
-    led_blinkmuster_edt_stretch->setText(QString::number(decodeStretch(BlinkTable, base, stretchCoding())));
+    // An edit the user types in keeps the typed text until editing ends.
+    platform::fillText(led_blinkmuster_edt_Anzahl, QString::number(BlinkTable[base + CountEntry]));
+    platform::fillText(led_blinkmuster_edt_stretch,
+                       QString::number(decodeStretch(BlinkTable, base, stretchCoding())));
 
     led_blinkmuster_cbx_loop->setChecked(testBit(BlinkTable, base, LoopBit));
     for (int k = 1; k <= OutputCount; ++k)
         OutputBoxes[k - 1]->setChecked(testBit(BlinkTable, base, inUseBit(k)));
 
-    // The texts as the edits now stand, after the nested handlers.
-    const int count = blink::editNumber(led_blinkmuster_edt_Anzahl);
-    const int stretch = blink::editNumber(led_blinkmuster_edt_stretch);
+    // The texts as the edits now stand, after the nested handlers; while the
+    // user types, the values stored.
+    const int count = blink::shownNumber(led_blinkmuster_edt_Anzahl, BlinkTable[base + CountEntry]);
+    const int stretch =
+        blink::shownNumber(led_blinkmuster_edt_stretch, decodeStretch(BlinkTable, base, stretchCoding()));
     led_blinkmuster_lbl_KurveInfo1->setText(QString::fromStdString(rasterText(stretch)));
     led_blinkmuster_lbl_KurveInfo1->adjustSize();
     led_blinkmuster_lbl_KurveInfo2->setText(QString::fromStdString(totalText(count, stretch)));

@@ -6,6 +6,7 @@
 #include "pages/ServoCurveTools.h"
 #include "pages/ServoFileActions.h"
 #include "platform/Dialogs.h"
+#include "platform/EditTyping.h"
 #include "platform/Guard.h"
 #include "platform/NumberConversion.h"
 
@@ -83,22 +84,25 @@ void TFrameMorv::connectHandlers()
         connect(canvas, &platform::Canvas::mouseReleased, this, guarded([this] { servo_ImagexMouseUp(); }));
     }
     connect(servo_Image1, &platform::Canvas::mouseMoved, this,
-            [this](Qt::MouseButtons, int x, int y) { guarded([=, this] { servo_Image1MouseMove(x, y); })(); });
+            guarded([this](Qt::MouseButtons, int x, int y) { servo_Image1MouseMove(x, y); }));
     connect(servo_Image2, &platform::Canvas::mouseMoved, this,
-            [this](Qt::MouseButtons, int x, int y) { guarded([=, this] { servo_Image2MouseMove(x, y); })(); });
+            guarded([this](Qt::MouseButtons, int x, int y) { servo_Image2MouseMove(x, y); }));
     connect(edt_Anzahl, &QLineEdit::textChanged, this, guarded([this] { edt_AnzahlChange(); }));
     connect(edt_stretch, &QLineEdit::textChanged, this, guarded([this] { edt_stretchChange(); }));
     connect(edt_morvex_schwelle, &QLineEdit::textChanged, this, guarded([this] { edt_morvex_schwelleChange(); }));
+    platform::showStoredValueWhenEditingEnds(edt_Anzahl, [this] { return selectedRecord().count(); });
+    platform::showStoredValueWhenEditingEnds(edt_stretch, [this] { return selectedRecord().stretch(); });
+    platform::showStoredValueWhenEditingEnds(edt_morvex_schwelle, [this] { return X7Threshold; });
     for (QRadioButton *radio : {servo_rad_a1, servo_rad_a2, servo_rad_a3, servo_rad_a4})
-        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                guarded([this] { servo_rad_axClick(); })();
-        });
+        connect(radio, &QRadioButton::toggled, this, guarded([this](bool on) {
+                    if (on)
+                        servo_rad_axClick();
+                }));
     for (QRadioButton *radio : {servo_rad_servo, servo_rad_lernen})
-        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                guarded([this] { servo_rad_Click(); })();
-        });
+        connect(radio, &QRadioButton::toggled, this, guarded([this](bool on) {
+                    if (on)
+                        servo_rad_Click();
+                }));
     for (QComboBox *combo : {servo_cbx_s1c, servo_cbx_s1o, servo_cbx_s2c, servo_cbx_s2o}) {
         connect(combo, &QComboBox::activated, this, guarded([this, combo] { servo_cbx_sxxChange(combo); }));
         connect(combo->lineEdit(), &QLineEdit::textEdited, this, guarded([this, combo] { servo_cbx_sxxChange(combo); }));
@@ -270,17 +274,18 @@ void TFrameMorv::WriteServoTable()
 void TFrameMorv::ShowCurveParams()
 {
     const int k = selectedCurve();
-    CurveRecord record = selectedRecord();
-    edt_Anzahl->setText(QString::number(record.count()));
-    edt_stretch->setText(QString::number(record.stretch()));
+    const CurveRecord record = selectedRecord();
+    // An edit the user types in keeps the typed text until editing ends.
+    platform::fillText(edt_Anzahl, QString::number(record.count()));
+    platform::fillText(edt_stretch, QString::number(record.stretch()));
     QPushButton *const copies[] = {btn_copy1, btn_copy2, btn_copy3, btn_copy4};
     for (int i = 0; i < 4; ++i)
         copies[i]->setEnabled(i + 1 != k);
 
-    int n = 0;
-    int s = 0;
-    platform::tryStrToInt(edt_Anzahl->text(), n);
-    platform::tryStrToInt(edt_stretch->text(), s);
+    // The values as they stand after the handlers the texts ran: shown, or
+    // stored from what the user is typing.
+    const int n = selectedRecord().count();
+    const int s = selectedRecord().stretch();
     const int t = s * 20;
     const int total = (n - 1) * t;
     lbl_KurveInfo1->setText(QStringLiteral("Zeit zwischen 2 Punkten = %1 ms").arg(t));
@@ -401,8 +406,9 @@ void TFrameMorv::edt_AnzahlChange()
     PointStep = static_cast<float>(static_cast<float>(servo_Image1->width() - 10) / static_cast<double>(n));
     // The edit shows the count stored, also while the page fills, so the
     // time texts and the next apply agree with it. This runs the handler
-    // again with the stored count.
-    if (n != value)
+    // again with the stored count. What the user types stays as typed until
+    // editing ends.
+    if (n != value && !platform::isTyping(edt_Anzahl))
         edt_Anzahl->setText(QString::number(n));
     if (Busy)
         return;
@@ -481,7 +487,10 @@ void TFrameMorv::edt_morvex_schwelleChange()
         return;
     }
     X7Threshold = std::clamp(value, 0, 127);
-    edt_morvex_schwelle->setText(QString::number(X7Threshold));
+    // Runs the handler again with the limited value; what the user types
+    // stays as typed until editing ends.
+    if (!platform::isTyping(edt_morvex_schwelle))
+        edt_morvex_schwelle->setText(QString::number(X7Threshold));
     FormMain->Hex_EE[0x30] = FormMain->HexByteText[X7Threshold];
     DrawCurve();
 }

@@ -6,6 +6,7 @@
 #include "pages/ServoAddress.h"
 #include "pages/ServoTable.h"
 #include "platform/Fonts.h"
+#include "platform/Guard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,27 +98,28 @@ void TFrameMorvAdr::collectControls()
 
 void TFrameMorvAdr::connectHandlers()
 {
+    using platform::guarded;
     // Combos act on the user's choice only; check boxes also when code sets
     // them (the fills hold them off with Busy).
     for (int a = 0; a < AddressCount; ++a) {
         QComboBox *servo = ServoCombo[a], *action = ActionCombo[a];
         QComboBox *curve = CurveCombo[a], *relais = RelaisCombo[a];
-        connect(servo, &QComboBox::activated, this, [this, servo] { cbx_ax_servoChange(servo); });
-        connect(action, &QComboBox::activated, this, [this, action] { cbx_ax_actionChange(action); });
-        connect(curve, &QComboBox::activated, this, [this, curve] { cbx_ax_curveChange(curve); });
-        connect(relais, &QComboBox::activated, this, [this, relais] { cbx_ax_relaisChange(relais); });
+        connect(servo, &QComboBox::activated, this, guarded([this, servo] { cbx_ax_servoChange(servo); }));
+        connect(action, &QComboBox::activated, this, guarded([this, action] { cbx_ax_actionChange(action); }));
+        connect(curve, &QComboBox::activated, this, guarded([this, curve] { cbx_ax_curveChange(curve); }));
+        connect(relais, &QComboBox::activated, this, guarded([this, relais] { cbx_ax_relaisChange(relais); }));
     }
     for (int s = 0; s < ServoCount; ++s) {
-        connect(VoltageOffBox[s], &QCheckBox::toggled, this, [this] { cbx_v_off_xClick(); });
-        connect(PulsesOffBox[s], &QCheckBox::toggled, this, [this] { cbx_imp_off_xClick(); });
-        connect(NoInterruptionBox[s], &QCheckBox::toggled, this, [this] { cbx_no_ir_xClick(); });
-        connect(NoRepetitionBox[s], &QCheckBox::toggled, this, [this] { cbx_no_rep_xClick(); });
+        connect(VoltageOffBox[s], &QCheckBox::toggled, this, guarded([this] { cbx_v_off_xClick(); }));
+        connect(PulsesOffBox[s], &QCheckBox::toggled, this, guarded([this] { cbx_imp_off_xClick(); }));
+        connect(NoInterruptionBox[s], &QCheckBox::toggled, this, guarded([this] { cbx_no_ir_xClick(); }));
+        connect(NoRepetitionBox[s], &QCheckBox::toggled, this, guarded([this] { cbx_no_rep_xClick(); }));
         for (QPushButton *button : OffsetButton[s])
-            connect(button, &QPushButton::clicked, this, [this, button] { btn_offset_Click(button); });
+            connect(button, &QPushButton::clicked, this, guarded([this, button] { btn_offset_Click(button); }));
         for (QPushButton *button : FactorButton[s])
-            connect(button, &QPushButton::clicked, this, [this, button] { btn_faktor_Click(button); });
+            connect(button, &QPushButton::clicked, this, guarded([this, button] { btn_faktor_Click(button); }));
         for (QLineEdit *edit : {OffsetEdit[s], MaxEdit[s]})
-            connect(edit, &QLineEdit::textChanged, this, [this, edit] { servo_edt_x_xChange(edit); });
+            connect(edit, &QLineEdit::textChanged, this, guarded([this, edit] { servo_edt_x_xChange(edit); }));
     }
 }
 

@@ -4,7 +4,9 @@
 #include "core/HexConverter.h"
 #include "pages/CvList.h"
 #include "platform/Dialogs.h"
+#include "platform/EditTyping.h"
 #include "platform/Fonts.h"
+#include "platform/Guard.h"
 #include "platform/NumberConversion.h"
 
 #include <QLabel>
@@ -52,7 +54,10 @@ TFrameRegister::TFrameRegister(QWidget *parent) : QFrame(parent)
         edit->setFont(platform::sansFont(kCaptionPixels));
         label->hide();
         edit->hide();
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { CvEditChange(edit); });
+        connect(edit, &QLineEdit::textChanged, this, platform::guarded([this, edit] { CvEditChange(edit); }));
+        platform::showStoredValueWhenEditingEnds(edit, [this, i] {
+            return hexConverter.HexByteToInt(FormMain->Hex_EE[CvEeAddress[i]]);
+        });
         CvLabel[i] = label;
         CvEdit[i] = edit;
     }
@@ -123,9 +128,6 @@ void TFrameRegister::CvEditChange(QObject *Sender)
         return;
     }
     // An EEPROM byte holds 0..255: a number outside is stored at the nearest
-    // end, and the field then shows what the EEPROM holds.
-    const int stored = std::clamp(value, 0, 255);
-    FormMain->Hex_EE[CvEeAddress[row]] = FormMain->HexByteText[stored];
-    if (stored != value)
-        edit->setText(QString::number(stored));
+    // end, which the field shows once editing ends.
+    FormMain->Hex_EE[CvEeAddress[row]] = FormMain->HexByteText[std::clamp(value, 0, 255)];
 }

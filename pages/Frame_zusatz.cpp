@@ -4,6 +4,7 @@
 #include "core/HexConverter.h"
 #include "pages/ExtrasVariants.h"
 #include "platform/Dialogs.h"
+#include "platform/EditTyping.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/NumberConversion.h"
@@ -81,6 +82,7 @@ TFrameZusatz::TFrameZusatz(QWidget *parent) : QFrame(parent)
         seconds->hide();
         connect(edit, &QLineEdit::textChanged, this,
                 platform::guarded([this, edit] { ParamEditChange(edit); }));
+        platform::showStoredValueWhenEditingEnds(edit, [this, k] { return eeValue(ParamAddress[k]); });
         ParamLabel[k] = name;
         ParamEdit[k] = edit;
         ParamSecondsLabel[k] = seconds;
@@ -90,26 +92,27 @@ TFrameZusatz::TFrameZusatz(QWidget *parent) : QFrame(parent)
 
 void TFrameZusatz::connectHandlers()
 {
+    using platform::guarded;
     for (int k = 1; k <= 6; ++k) {
         QRadioButton *radio = modeRadio(k);
         // A radio acts when it becomes checked; unchecking runs nothing.
-        connect(radio, &QRadioButton::toggled, this, [this, radio](bool on) {
-            if (on)
-                rad_modexClick(radio);
-        });
+        connect(radio, &QRadioButton::toggled, this, guarded([this, radio](bool on) {
+                    if (on)
+                        rad_modexClick(radio);
+                }));
     }
     for (QCheckBox *box : {cbx_mode_bit6, cbx_mode_bit7})
-        connect(box, &QCheckBox::toggled, this, [this, box] { rad_modexClick(box); });
+        connect(box, &QCheckBox::toggled, this, guarded([this, box] { rad_modexClick(box); }));
     for (int k = 1; k <= 8; ++k) {
         QCheckBox *box = optionBox(k);
-        connect(box, &QCheckBox::toggled, this, [this, box] { cbx_zusatz_x_Click(box); });
+        connect(box, &QCheckBox::toggled, this, guarded([this, box] { cbx_zusatz_x_Click(box); }));
     }
-    connect(cbx_weiche_ab, &QCheckBox::toggled, this, [this] { cbx_weiche_abClick(cbx_weiche_ab); });
-    connect(TrackBar_01, &QSlider::valueChanged, this, [this] { TrackBar_01Change(TrackBar_01); });
+    connect(cbx_weiche_ab, &QCheckBox::toggled, this, guarded([this] { cbx_weiche_abClick(cbx_weiche_ab); }));
+    connect(TrackBar_01, &QSlider::valueChanged, this, guarded([this] { TrackBar_01Change(TrackBar_01); }));
     connect(TrackBar_neon_1, &QSlider::valueChanged, this,
-            [this] { TrackBar_neon_1Change(TrackBar_neon_1); });
+            guarded([this] { TrackBar_neon_1Change(TrackBar_neon_1); }));
     connect(TrackBar_neon_2, &QSlider::valueChanged, this,
-            [this] { TrackBar_neon_2Change(TrackBar_neon_2); });
+            guarded([this] { TrackBar_neon_2Change(TrackBar_neon_2); }));
 }
 
 QCheckBox *TFrameZusatz::optionBox(int box) const
@@ -453,7 +456,7 @@ void TFrameZusatz::fillRowValues()
 {
     for (int k = 0; k < ParamRowCount; ++k) {
         const int v = eeValue(ParamAddress[k]);
-        ParamEdit[k]->setText(QString::number(v));
+        platform::fillText(ParamEdit[k], QString::number(v));
         if (ParamSecondsPerUnit[k] == 0.0f) {
             ParamSecondsLabel[k]->hide();
         } else {
@@ -628,10 +631,8 @@ void TFrameZusatz::ParamEditChange(QObject *Sender)
     if (v < ParamMin[k] || v > ParamMax[k]) {
         platform::warning(QString::asprintf(kOutOfRange, ParamMin[k], ParamMax[k]),
                           platform::MsgButtons::Cancel);
-        // The edit shows what the byte still holds; nothing is written.
-        Busy = true;
-        edit->setText(QString::number(eeValue(ParamAddress[k])));
-        Busy = false;
+        // Nothing is written; once editing ends the edit shows what the byte
+        // still holds.
         return;
     }
     setEe(ParamAddress[k], v);

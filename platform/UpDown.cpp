@@ -1,5 +1,6 @@
 #include "platform/UpDown.h"
 
+#include "platform/Guard.h"
 #include "platform/NumberConversion.h"
 
 #include <QLineEdit>
@@ -15,8 +16,11 @@ UpDown::UpDown(QWidget *parent) : QWidget(parent), up(new QToolButton(this)), do
     down->setArrowType(Qt::DownArrow);
     up->setAutoRepeat(true);
     down->setAutoRepeat(true);
-    connect(up, &QToolButton::clicked, this, [this] { stepUp(); });
-    connect(down, &QToolButton::clicked, this, [this] { stepDown(); });
+    // The arrows are clicked, never tabbed to: Tab goes from edit to edit.
+    up->setFocusPolicy(Qt::NoFocus);
+    down->setFocusPolicy(Qt::NoFocus);
+    connect(up, &QToolButton::clicked, this, guarded([this] { stepUp(); }));
+    connect(down, &QToolButton::clicked, this, guarded([this] { stepDown(); }));
 }
 
 void UpDown::setAssociate(QLineEdit *associate) { edit = associate; }

@@ -5,6 +5,8 @@
 
 #include "pages/Frame_register.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -139,14 +141,20 @@ TEST_F(CvPage, NumbersOutsideAByteAreStoredAtTheNearestEnd)
         const char *shown;
     } const cases[] = {
         {"300", "FF", "255"}, {"256", "FF", "255"}, {"-5", "00", "0"},
-        {"255", "FF", "255"}, {"0", "00", "0"},     {"+12", "0C", "+12"},
+        {"255", "FF", "255"}, {"0", "00", "0"},     {"+12", "0C", "12"},
     };
     QLineEdit *field = edit("CV48: Dekoder Betriebsart 1");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         window->Hex_EE[0x6D] = "55";
-        field->setText(c.typed); // as pasted
+        // Pasted over the whole text: stored at once, shown as pasted until
+        // editing ends.
+        QGuiApplication::clipboard()->setText(c.typed);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(window->Hex_EE[0x6D], c.stored);
+        EXPECT_EQ(field->text(), c.typed);
+        QTest::keyClick(field, Qt::Key_Return);
         EXPECT_EQ(field->text(), c.shown);
     }
     EXPECT_TRUE(dialogs.requests().empty());

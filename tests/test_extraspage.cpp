@@ -10,8 +10,10 @@
 #include "pages/Frame_zusatz.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -447,8 +449,10 @@ TEST_F(ExtrasPage, TypingWritesEachAcceptedNumberAtOnce)
     EXPECT_EQ(dialogs.requests()[0].buttons, platform::MsgButtons::Cancel);
     EXPECT_EQ(dialogs.requests()[0].icon, platform::MsgIcon::Warning);
     EXPECT_EQ(ee(0x20), "1E");
-    // After the warning the edit shows what the byte holds, and so does the
-    // saved file.
+    // The text stays as typed; once editing ends the edit shows what the
+    // byte holds, and so does the saved file.
+    EXPECT_EQ(page().ParamEdit[0]->text(), "300");
+    QTest::keyClick(page().ParamEdit[0], Qt::Key_Return);
     EXPECT_EQ(page().ParamEdit[0]->text(), "30");
     EXPECT_EQ(page().ParamSecondsLabel[0]->text(), "(15.0 sec.)");
     EXPECT_EQ(save("typed.hex").ee(0x20), 30);
@@ -461,6 +465,8 @@ TEST_F(ExtrasPage, TypingWritesEachAcceptedNumberAtOnce)
     retype(1, "25");
     ASSERT_EQ(dialogs.messages(), std::vector<QString>{rangeWarning(1, 9)});
     EXPECT_EQ(ee(0x2F), "02");
+    EXPECT_EQ(page().ParamEdit[1]->text(), "25");
+    QTest::keyClick(page().ParamEdit[1], Qt::Key_Tab);
     EXPECT_EQ(page().ParamEdit[1]->text(), "2");
     EXPECT_EQ(ee(0x20), "07");
     EXPECT_EQ(page().ParamEdit[0]->text(), "7");
@@ -487,14 +493,20 @@ TEST_F(ExtrasPage, WrongEntriesWarnAndWriteNothing)
         window->btn_load->setFocus();
         dialogs.clearRecorded();
         dialogs.answerMessage(MsgButton::Cancel);
-        page().ParamEdit[row]->setText(c.text);
+        // Pasted over the whole text while another control has the focus.
+        QGuiApplication::clipboard()->setText(c.text);
+        page().ParamEdit[row]->selectAll();
+        QTest::keyClick(page().ParamEdit[row], Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(dialogs.messages().size(), 1u);
         EXPECT_EQ(dialogs.messages()[0], c.warning);
         EXPECT_EQ(window->Hex_EE, before);
-        // A number out of range gives way to the byte's value; a text that
-        // is none stays for the user to mend.
-        EXPECT_EQ(page().ParamEdit[row]->text(), c.focusBack ? c.text : "5");
+        EXPECT_EQ(page().ParamEdit[row]->text(), c.text);
         EXPECT_EQ(window->focusWidget() == page().ParamEdit[row], c.focusBack);
+        // Once editing ends a number out of range gives way to the byte's
+        // value; a text that is none stays for the user to mend.
+        QTest::keyClick(page().ParamEdit[row], Qt::Key_Return);
+        EXPECT_EQ(page().ParamEdit[row]->text(), c.focusBack ? c.text : "5");
+        EXPECT_EQ(window->Hex_EE, before);
     }
 }
 

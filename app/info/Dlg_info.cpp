@@ -197,7 +197,7 @@ void TfrmInfo::publishMemos()
 void TfrmInfo::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    publishMemos();
+    platform::guarded([this] { publishMemos(); })();
 }
 
 void TfrmInfo::btn_closeClick() { close(); }

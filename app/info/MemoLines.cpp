@@ -1,5 +1,7 @@
 #include "app/info/MemoLines.h"
 
+#include "platform/Guard.h"
+
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -62,10 +64,12 @@ void MemoLines::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() != filling.timerId())
         return QObject::timerEvent(event);
-    if (taken < pending.size())
-        putBlock();
-    else
-        filling.stop();
+    platform::guarded([this] {
+        if (taken < pending.size())
+            putBlock();
+        else
+            filling.stop();
+    })();
 }
 
 QStringList MemoLines::lines()

@@ -1,6 +1,5 @@
 #include "platform/ApplicationSetup.h"
-
-#include <QApplication>
+#include "platform/GuardedApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +7,7 @@
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    platform::GuardedApplication application(argc, argv);
     platform::setUpApplication(application);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

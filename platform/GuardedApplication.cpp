@@ -1,0 +1,22 @@
+#include "platform/GuardedApplication.h"
+
+#include "platform/Dialogs.h"
+#include "platform/PlatformError.h"
+
+#include <exception>
+
+namespace platform {
+
+GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool GuardedApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        showException(exceptionMessage(error));
+    }
+    return false;
+}
+
+} // namespace platform
