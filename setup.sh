@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shared set-up of run.sh and test.sh: installs the missing Debian packages,
-# then configures and builds into build/.
+# then configures and builds into build/: the targets named (run.sh: only the
+# program, hexvarnitor), or everything when none is named (test.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,4 +20,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel
+if [ $# -gt 0 ]; then
+  cmake --build build --parallel --target "$@"
+else
+  cmake --build build --parallel
+fi

@@ -1,8 +1,9 @@
 // The info dialog's comparison of a full 16F684 image (2048 program words,
 // ID, configuration, 256 EEPROM bytes) with a second file: the same file,
 // a file whose every byte differs, and one of 32,000 lines whose program
-// records repeat that file's. Each run counts from the click on the compare
-// button until both memos hold every line.
+// records repeat that file's. The dialog is shown, as a user has it. Each run
+// counts from the click on the compare button until both memos hold every
+// line.
 
 #include "BenchMain.h"
 #include "app/Reader.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -86,7 +88,12 @@ struct Bench {
         window->LoadHexFile(equal.toStdString());
         if (!window->btn_save->isEnabled() || window->RomMaxIndex != 2 * kWords - 1 || window->EeMaxIndex != 255)
             std::abort();
+        // Shown as a user sees it: a memo not shown takes no lines.
         dialog = std::make_unique<TfrmInfo>(window.get());
+        dialog->show();
+        if (!QTest::qWaitForWindowExposed(dialog.get()))
+            std::abort();
+        QCoreApplication::processEvents();
     }
     ~Bench()
     {
@@ -135,7 +142,7 @@ void compare(benchmark::State &state, const QString &file, int fileLines, std::o
             QCoreApplication::processEvents();
             longestStep = std::max(longestStep, static_cast<double>(step.nsecsElapsed()));
             if (clock.elapsed() > 60000) {
-                state.SkipWithError("the memos were not filled within a minute");
+                failBenchmark(state, "the memos were not filled within a minute");
                 return;
             }
         }
@@ -147,7 +154,7 @@ void compare(benchmark::State &state, const QString &file, int fileLines, std::o
         || dialog.Memo3a->document()->blockCount() != romMemoLines(found)
         || dialog.Memo3a->document()->lastBlock().text()
                != QStringLiteral("%1 gefundene Unterschiede in Config").arg(found.config, 4)) {
-        state.SkipWithError("the comparison did not list what was expected");
+        failBenchmark(state, "the comparison did not list what was expected");
         return;
     }
     const int lines = found.rom + found.ee + found.id + found.config;

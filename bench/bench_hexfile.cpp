@@ -2,9 +2,9 @@
 // ID, the configuration word and all 256 EEPROM bytes, the largest file the
 // writer makes (548 lines).
 
+#include "BenchMain.h"
 #include "app/Reader.h"
 #include "core/HexRecord.h"
-#include "platform/ApplicationSetup.h"
 #include "support/ImageFixtures.h"
 #include "support/ScriptedDialogs.h"
 
@@ -17,13 +17,25 @@
 
 namespace {
 
-TFormMain *theWindow = nullptr;
+struct Bench {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs; // a box here would be a fault; none is answered
+    std::unique_ptr<TFormMain> window;
+
+    Bench()
+    {
+        TFormMain::OverrideSettingsFileName(dir.filePath("hexvarnitor.ini"));
+        window = std::make_unique<TFormMain>();
+    }
+};
+
+Bench *current = nullptr;
 
 // The lines of a full image with varied bytes, made by the writer.
 const std::vector<std::string> &fullImageLines()
 {
     static const std::vector<std::string> lines = [] {
-        TFormMain &window = *theWindow;
+        TFormMain &window = *current->window;
         parseLines(window, {});
         for (int i = 0; i < 0x2000; ++i)
             window.Hex_ROM[static_cast<std::size_t>(i)] =
@@ -42,12 +54,12 @@ const std::vector<std::string> &fullImageLines()
 void BM_ParseFullImage(benchmark::State &state)
 {
     const auto &lines = fullImageLines();
-    if (lines.size() != 548 || !parseLines(*theWindow, lines)) {
-        state.SkipWithError("the full image was not written or not read back whole");
+    if (lines.size() != 548 || !parseLines(*current->window, lines)) {
+        failBenchmark(state, "the full image was not written or not read back whole");
         return;
     }
     for (auto _ : state) {
-        const bool accepted = parseLines(*theWindow, lines);
+        const bool accepted = parseLines(*current->window, lines);
         benchmark::DoNotOptimize(accepted);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.size()));
@@ -57,9 +69,9 @@ BENCHMARK(BM_ParseFullImage);
 void BM_BuildFullImage(benchmark::State &state)
 {
     const auto &lines = fullImageLines();
-    parseLines(*theWindow, lines);
+    parseLines(*current->window, lines);
     for (auto _ : state) {
-        const int count = theWindow->BuildHexLines();
+        const int count = current->window->BuildHexLines();
         benchmark::DoNotOptimize(count);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.size()));
@@ -78,21 +90,4 @@ BENCHMARK(BM_DecodeRecords);
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    platform::setUpApplication(application);
-    QTemporaryDir dir;
-    TFormMain::OverrideSettingsFileName(dir.filePath("hexvarnitor.ini"));
-    ScriptedDialogs dialogs; // a box here would be a fault; none is answered
-    auto window = std::make_unique<TFormMain>();
-    theWindow = window.get();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char *argv[]) { return runBenchmarks(argc, argv, current); }

@@ -128,7 +128,7 @@ void BM_LoadFullImage(benchmark::State &state)
         benchmark::DoNotOptimize(window.RowAddress);
     }
     if (!window.btn_save->isEnabled() || window.HexLineCount != 564)
-        state.SkipWithError("the load did not run to its end");
+        failBenchmark(state, "the load did not run to its end");
 }
 BENCHMARK(BM_LoadFullImage)->Unit(benchmark::kMillisecond);
 
@@ -139,14 +139,14 @@ void BM_SaveRowsAndLines(benchmark::State &state)
     int lines = 0;
     for (auto _ : state) {
         if (!window.CheckRows())
-            state.SkipWithError("a row failed its test");
+            failBenchmark(state, "a row failed its test");
         window.EncodeRows();
         lines = window.BuildHexLines();
         benchmark::DoNotOptimize(lines);
     }
     // The writer packs program memory into 512 records of 16 bytes.
     if (lines != 548)
-        state.SkipWithError("the writer did not give 548 lines");
+        failBenchmark(state, "the writer did not give 548 lines");
 }
 BENCHMARK(BM_SaveRowsAndLines)->Unit(benchmark::kMicrosecond);
 

@@ -68,7 +68,7 @@ void BM_FindNeighbours(benchmark::State &state)
         window.FindNeighbourFiles(name);
     if (window.PrevFileName != folder + fileName(loaded - 1).toStdString()
         || window.NextFileName != folder + fileName(loaded + 1).toStdString())
-        state.SkipWithError("the neighbours are not the files before and after");
+        failBenchmark(state, "the neighbours are not the files before and after");
 }
 BENCHMARK(BM_FindNeighbours)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -86,7 +86,7 @@ void BM_NextButton(benchmark::State &state)
     }
     if (!window.btn_save->isEnabled() || window.LastFileName != folder + fileName(at).toStdString()
         || window.NextFileName != folder + fileName((at + 1) % files).toStdString())
-        state.SkipWithError("the button did not step to the next file");
+        failBenchmark(state, "the button did not step to the next file");
 }
 BENCHMARK(BM_NextButton)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
