@@ -191,13 +191,14 @@ TEST_F(Settings, EndeChangesOnlyTheSixValuesAndKeepsEveryOtherByte)
          "; nur ein Kommentar\r\n\r\n[Raster]\r\nx=7\r\ny=3\r\n\r\n[Window]\r\nWidth=720\r\nTop=60\r\n"
          "Left=50\r\n\r\n[ReloadFile]\r\nLastFileName_HEX=\r\n"},
         // A lone CR followed by LF would read as one line end: the blank lines stay lines.
-        {"an added key before a blank LF line, lone CR first", "; mine\r[Raster]\nx=0\n\n[Other]\r\nk=v", 0, 0,
-         {10, 10}, "",
+        {"an added key before a blank LF line, lone CR first", "; mine\r[Raster]\nx=0\n\n[Other]\r\nk=v", 0,
+         0, {10, 10}, "",
          "; mine\r[Raster]\nx=7\ny=3\r\n\n[Other]\r\nk=v\r\r[Window]\rWidth=720\rTop=60\rLeft=50\r\r"
          "[ReloadFile]\rLastFileName_HEX=\r"},
         {"a last line ending in a lone CR, LF first",
          "[Raster]\nx=1\ny=2\n[Window]\nWidth=1\nTop=2\nLeft=3\n; Ende\r", 1, 2, {3, 2}, "",
-         "[Raster]\nx=7\ny=3\n[Window]\nWidth=720\nTop=60\nLeft=50\n; Ende\r\r\n[ReloadFile]\nLastFileName_HEX=\n"},
+         "[Raster]\nx=7\ny=3\n[Window]\nWidth=720\nTop=60\nLeft=50\n; Ende\r\r\n"
+         "[ReloadFile]\nLastFileName_HEX=\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
