@@ -100,6 +100,8 @@ void TFormMain::WriteSettings()
     settings.setValue("Window", "Width", std::to_string(width() + platform::FrameWidth));
     settings.setValue("Window", "Top", std::to_string(y()));
     settings.setValue("Window", "Left", std::to_string(x()));
+    // A file name may hold CR or LF; IniText does not store such a value, so
+    // the key keeps what the file held and a loaded name never adds a line.
     settings.setValue("ReloadFile", "LastFileName_HEX", LastFileName);
     platform::writeTextFile(fileName, settings.text());
 }

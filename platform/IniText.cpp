@@ -43,6 +43,8 @@ std::optional<std::string> keyOf(const std::string &content)
     return key;
 }
 
+bool holdsLineEnd(const std::string &text) { return text.find_first_of("\r\n") != std::string::npos; }
+
 } // namespace
 
 IniText::IniText(const std::string &text)
@@ -98,6 +100,14 @@ void IniText::insertLine(std::size_t position, const std::string &content)
     if (position == lines.size() && !lines.empty() && lines.back().end.empty())
         lines.back().end = lineEnd;
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(position), Line{content, lineEnd});
+    // A lone CR followed by a blank LF line reads back as one CR LF, so one
+    // line would be lost; CR LF never joins with the end before or after it.
+    const auto joins = [this](std::size_t first) {
+        return first + 1 < lines.size() && lines[first].end == "\r" && lines[first + 1].content.empty() &&
+               lines[first + 1].end == "\n";
+    };
+    if ((position > 0 && joins(position - 1)) || joins(position))
+        lines[position].end = "\r\n";
 }
 
 std::optional<std::string> IniText::value(const std::string &section, const std::string &key) const
@@ -111,6 +121,8 @@ std::optional<std::string> IniText::value(const std::string &section, const std:
 
 void IniText::setValue(const std::string &section, const std::string &key, const std::string &value)
 {
+    if (holdsLineEnd(section) || holdsLineEnd(key) || holdsLineEnd(value))
+        return;
     if (const auto index = findKey(section, key)) {
         std::string &content = lines[*index].content;
         content.replace(content.find('=') + 1, std::string::npos, value);

@@ -195,6 +195,130 @@ TEST(IniText, AddedLinesTakeTheFirstLineEnd)
     EXPECT_EQ(ini.text(), "[A]\rk=2\nj=3\r\r[B]\rx=4\r");
 }
 
+namespace {
+
+// The lines of a text as a reader sees them: CR LF, LF or CR ends a line.
+std::vector<std::string> linesOf(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            line += text[i];
+            continue;
+        }
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        lines.push_back(line);
+        line.clear();
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+bool inOrderWithin(const std::vector<std::string> &part, const std::vector<std::string> &whole)
+{
+    std::size_t matched = 0;
+    for (const std::string &line : whole)
+        if (matched < part.size() && line == part[matched])
+            ++matched;
+    return matched == part.size();
+}
+
+} // namespace
+
+TEST(IniText, AddedLinesNeverJoinANeighboursLineEnd)
+{
+    struct Setting {
+        const char *section;
+        const char *key;
+        const char *value;
+    };
+    struct Case {
+        const char *what;
+        std::string before;
+        std::vector<Setting> settings; // keys the text does not hold yet
+        std::string after;
+        std::vector<std::string> linesAfter;
+    };
+    const std::vector<Case> cases{
+        {"an added line with a lone CR before a blank LF line",
+         "; mine\r[Raster]\nx=0\n\n[Other]\r\nk=v",
+         {{"Raster", "y", ""}},
+         "; mine\r[Raster]\nx=0\ny=\r\n\n[Other]\r\nk=v",
+         {"; mine", "[Raster]", "x=0", "y=", "", "[Other]", "k=v"}},
+        {"two added lines before a blank LF line",
+         "; c\r[A]\nx=0\n\n",
+         {{"A", "y", "1"}, {"A", "z", "2"}},
+         "; c\r[A]\nx=0\ny=1\r\nz=2\r\n\n",
+         {"; c", "[A]", "x=0", "y=1", "z=2", ""}},
+        {"a key added after a header that a blank LF line follows",
+         "; c\r[A]\n\n[B]\n",
+         {{"A", "j", "1"}},
+         "; c\r[A]\nj=1\r\n\n[B]\n",
+         {"; c", "[A]", "j=1", "", "[B]"}},
+        {"the blank LF line before a new section after a lone CR",
+         "[A]\nk=1\r",
+         {{"B", "x", "2"}},
+         "[A]\nk=1\r\r\n[B]\nx=2\n",
+         {"[A]", "k=1", "", "[B]", "x=2"}},
+        {"a lone CR before a blank CR LF line stays",
+         "[A]\rk=1\r\n\r\n[B]\r\n",
+         {{"A", "j", "2"}},
+         "[A]\rk=1\r\nj=2\r\r\n[B]\r\n",
+         {"[A]", "k=1", "j=2", "", "[B]"}},
+        {"a blank CR LF line after a lone CR stays",
+         "[A]\r\nk=1\r",
+         {{"B", "x", "2"}},
+         "[A]\r\nk=1\r\r\n[B]\r\nx=2\r\n",
+         {"[A]", "k=1", "", "[B]", "x=2"}},
+        {"a last line without end, lone CR ends",
+         "[A]\rk=1",
+         {{"A", "j", "2"}, {"B", "x", "3"}},
+         "[A]\rk=1\rj=2\r\r[B]\rx=3\r",
+         {"[A]", "k=1", "j=2", "", "[B]", "x=3"}},
+        {"a last line without end after a lone CR, LF ends",
+         "[A]\nk=1\rm=2",
+         {{"B", "x", "3"}},
+         "[A]\nk=1\rm=2\n\n[B]\nx=3\n",
+         {"[A]", "k=1", "m=2", "", "[B]", "x=3"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::IniText ini(c.before);
+        for (const Setting &setting : c.settings)
+            ini.setValue(setting.section, setting.key, setting.value);
+        EXPECT_EQ(ini.text(), c.after);
+
+        EXPECT_EQ(linesOf(c.after), c.linesAfter);
+        EXPECT_TRUE(inOrderWithin(linesOf(c.before), linesOf(c.after)));
+        const platform::IniText reread(ini.text());
+        for (const Setting &setting : c.settings)
+            EXPECT_EQ(reread.value(setting.section, setting.key), setting.value) << setting.key;
+    }
+}
+
+TEST(IniText, ANameOrValueHoldingCrOrLfIsNotStored)
+{
+    struct Case {
+        const char *section;
+        const char *key;
+        const char *value;
+    };
+    const std::vector<Case> cases{
+        {"A", "k", "x\ny"},   {"A", "k", "x\ry"},        {"A", "k", "x\r\ny"},
+        {"A", "k", "\n"},     {"A", "j", "a\n[B]\nc=d"}, {"B", "x", "v\r"},
+        {"A\n[B]", "k", "v"}, {"A", "k\nj", "v"},        {"C\r", "k", "v"},
+    };
+    const std::string before = "[A]\r\nk=1\r\n";
+    for (const Case &c : cases) {
+        platform::IniText ini(before);
+        ini.setValue(c.section, c.key, c.value);
+        EXPECT_EQ(ini.text(), before) << c.section << "/" << c.key << "=" << c.value;
+    }
+}
+
 TEST(Guard, ShowsEveryExceptionOfAHandlerAndTheProgramGoesOn)
 {
     struct Case {

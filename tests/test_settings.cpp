@@ -190,6 +190,15 @@ TEST_F(Settings, EndeChangesOnlyTheSixValuesAndKeepsEveryOtherByte)
         {"a comment without line end", "; nur ein Kommentar", 0, 0, {10, 10}, "",
          "; nur ein Kommentar\r\n\r\n[Raster]\r\nx=7\r\ny=3\r\n\r\n[Window]\r\nWidth=720\r\nTop=60\r\n"
          "Left=50\r\n\r\n[ReloadFile]\r\nLastFileName_HEX=\r\n"},
+        // A lone CR followed by LF would read as one line end: the blank lines stay lines.
+        {"an added key before a blank LF line, lone CR first", "; mine\r[Raster]\nx=0\n\n[Other]\r\nk=v", 0,
+         0, {10, 10}, "",
+         "; mine\r[Raster]\nx=7\ny=3\r\n\n[Other]\r\nk=v\r\r[Window]\rWidth=720\rTop=60\rLeft=50\r\r"
+         "[ReloadFile]\rLastFileName_HEX=\r"},
+        {"a last line ending in a lone CR, LF first",
+         "[Raster]\nx=1\ny=2\n[Window]\nWidth=1\nTop=2\nLeft=3\n; Ende\r", 1, 2, {3, 2}, "",
+         "[Raster]\nx=7\ny=3\n[Window]\nWidth=720\nTop=60\nLeft=50\n; Ende\r\r\n"
+         "[ReloadFile]\nLastFileName_HEX=\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -230,6 +239,79 @@ TEST_F(Settings, ALoadedNameWithOddCharactersComesBackAsItWas)
     dialogs.cancelOpen();
     QTest::mouseClick(window->btn_load, Qt::LeftButton);
     EXPECT_EQ(dialogs.requests().back().fileName, file);
+}
+
+TEST_F(Settings, ALoadedNameWithALineEndNeverWritesALineOfItsOwn)
+{
+    // Each name would add a [Web] section that moves every web link.
+    struct Name {
+        const char *what;
+        QString name;
+    };
+    const std::vector<Name> names{
+        {"LF", "y\n[Web]\nBaseAddress=https://example.org/x\nz.hex"},
+        {"CR", "y\r[Web]\rBaseAddress=https://example.org/x\rz.hex"},
+        {"CR LF", "y\r\n[Web]\r\nBaseAddress=https://example.org/x\r\nz.hex"},
+    };
+    // Ende sets the raster choices 7 and 3, the position (50, 60) and the
+    // outer width 720; the name's key keeps what the file held, or stays
+    // missing until the next start's "Ende" writes the empty name it read.
+    struct File {
+        const char *what;
+        std::string before, after;
+        std::string lastFileName;
+        std::string afterNextEnde;
+    };
+    const std::vector<File> files{
+        {"with a name",
+         "[Raster]\r\nx=1\r\ny=2\r\n[Window]\r\nWidth=700\r\nTop=33\r\nLeft=44\r\n[ReloadFile]\r\n"
+         "LastFileName_HEX=/data/old.hex\r\n",
+         "[Raster]\r\nx=7\r\ny=3\r\n[Window]\r\nWidth=720\r\nTop=60\r\nLeft=50\r\n[ReloadFile]\r\n"
+         "LastFileName_HEX=/data/old.hex\r\n",
+         "/data/old.hex",
+         "[Raster]\r\nx=7\r\ny=3\r\n[Window]\r\nWidth=720\r\nTop=60\r\nLeft=50\r\n[ReloadFile]\r\n"
+         "LastFileName_HEX=/data/old.hex\r\n"},
+        {"without a name", "[Window]\nTop=33\nLeft=44\n",
+         "[Window]\nTop=60\nLeft=50\nWidth=720\n\n[Raster]\nx=7\ny=3\n", "",
+         "[Window]\nTop=60\nLeft=50\nWidth=720\n\n[Raster]\nx=7\ny=3\n\n[ReloadFile]\nLastFileName_HEX=\n"},
+    };
+    for (const Name &n : names) {
+        const QString folder = path(n.what);
+        const QString file = folder + "/" + n.name;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        variantImage(0x7E7E7E).writeTo(file); // not recognised: the standard layout stays
+        for (const File &f : files) {
+            SCOPED_TRACE(std::string(n.what) + ", " + f.what);
+            window.reset();
+            writeBytes(iniFile(), f.before);
+            window = std::make_unique<TFormMain>();
+            window->show();
+            dialogs.answerOpen(file).answerMessage(platform::MsgButton::Ok);
+            QTest::mouseClick(window->btn_load, Qt::LeftButton);
+            ASSERT_TRUE(window->btn_save->isEnabled());
+            EXPECT_EQ(window->LastFileName, QFile::encodeName(file).toStdString());
+            window->RasterX = 7;
+            window->RasterY = 3;
+            window->move(50, 60);
+            pressEnde();
+            EXPECT_EQ(readFileBytes(iniFile()), f.after);
+
+            // The next start proposes the file's old name and keeps the web links.
+            window = std::make_unique<TFormMain>();
+            EXPECT_EQ(window->LastFileName, f.lastFileName);
+            EXPECT_EQ(window->DocumentationBase, kDefaultDocumentationBase);
+            EXPECT_EQ(window->btn_goweb->text().toStdString(),
+                      std::string(kDefaultDocumentationBase) + "/bau_pic/hexvarni.htm");
+            window->show();
+            dialogs.cancelOpen();
+            QTest::mouseClick(window->btn_load, Qt::LeftButton);
+            EXPECT_EQ(dialogs.requests().back().fileName, QString::fromStdString(f.lastFileName));
+
+            pressEnde();
+            EXPECT_EQ(readFileBytes(iniFile()), f.afterNextEnde);
+            dialogs.clearRecorded();
+        }
+    }
 }
 
 TEST_F(Settings, ASettingsFileThatIsNoPlainFileGivesDefaultsAndIsNotReplaced)
