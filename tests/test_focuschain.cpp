@@ -4,6 +4,8 @@
 #include "support/MainWindowTest.h"
 #include "support/SaveFixtures.h"
 
+#include "platform/UpDown.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -110,6 +112,9 @@ TEST_F(FocusChain, TabWalksTheShownControlsInTheDesignedOrder)
             QWidget *focused = QApplication::focusWidget();
             if (focused == window->btn_load)
                 break;
+            // The arrows beside an edit are clicked, never tabbed to.
+            EXPECT_EQ(qobject_cast<platform::UpDown *>(focused->parentWidget()), nullptr)
+                << "Tab stopped at an arrow beside " << ownerOf(focused);
             appendOwner(owners, ownerOf(focused));
         }
 
@@ -119,5 +124,33 @@ TEST_F(FocusChain, TabWalksTheShownControlsInTheDesignedOrder)
         if (c.rows)
             expected.push_back("GroupBoxMain");
         EXPECT_EQ(owners, expected);
+    }
+}
+
+// Tab goes from an edit with arrows straight on to the next control of its
+// page, as it goes from the edit of the row before.
+TEST_F(FocusChain, TabPassesTheArrowsBesideAnEdit)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const int variant : {0x1, 0xDD, 0xD2}) {
+        SCOPED_TRACE(variant);
+        load(variant);
+        int edits = 0;
+        for (platform::UpDown *arrows : window->findChildren<platform::UpDown *>()) {
+            QLineEdit *edit = arrows->associate();
+            if (!edit || arrows->isHidden() || edit->isHidden() || !edit->isVisible())
+                continue;
+            ++edits;
+            edit->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), edit);
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QWidget *next = QApplication::focusWidget();
+            ASSERT_NE(next, nullptr);
+            EXPECT_NE(next->parentWidget(), arrows) << edit->objectName().toStdString();
+            EXPECT_NE(next, edit);
+        }
+        EXPECT_GE(edits, 2) << "the page shows edits with arrows";
     }
 }

@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -52,18 +51,7 @@ Key type(const char *text) { return {Qt::Key_unknown, text}; }
 class Typing : public MainWindowTest
 {
 protected:
-    void load(const HexBuilder &hex)
-    {
-        const QString file = hex.writeTo(path(QString("t%1.hex").arg(++files)));
-        window->LoadHexFile(QFile::encodeName(file).toStdString());
-        ASSERT_TRUE(window->btn_save->isEnabled()) << "the load did not complete";
-        if (!shown) {
-            window->show();
-            window->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-            shown = true;
-        }
-    }
+    void load(const HexBuilder &hex) { loadShown(hex); }
 
     // Puts the focus into the edit as a click does, the cursor at the end.
     static void focus(QLineEdit *edit)
@@ -85,8 +73,6 @@ protected:
 
     int ee(int index) const { return hexConverter.HexByteToInt(window->Hex_EE[index]); }
 
-    int files = 0;
-    bool shown = false;
 };
 
 // A page, an edit on it, the keys that mend its number, and what must come

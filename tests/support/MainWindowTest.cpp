@@ -1,5 +1,8 @@
 #include "MainWindowTest.h"
 
+#include <QFile>
+#include <QTest>
+
 void MainWindowTest::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
@@ -8,3 +11,15 @@ void MainWindowTest::SetUp()
 }
 
 void MainWindowTest::TearDown() { window.reset(); }
+
+void MainWindowTest::loadShown(const HexBuilder &hex)
+{
+    const QString file = hex.writeTo(path(QString("loaded%1.hex").arg(++loadedFiles)));
+    window->LoadHexFile(QFile::encodeName(file).toStdString());
+    ASSERT_TRUE(window->btn_save->isEnabled()) << "the load did not complete";
+    if (!window->isVisible()) {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+}

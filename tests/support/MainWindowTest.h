@@ -21,7 +21,15 @@ protected:
     QString path(const QString &name) const { return dir.filePath(name); }
     std::string pathStd(const QString &name) const { return path(name).toStdString(); }
 
+    // Writes the image into the temporary folder and loads it through the
+    // program's load; the first time, the window is then shown and made
+    // active, so keys and focus changes reach its controls as a user's do.
+    void loadShown(const HexBuilder &hex);
+
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     std::unique_ptr<TFormMain> window;
+
+private:
+    int loadedFiles = 0;
 };

@@ -35,37 +35,43 @@ ScriptedDialogs::~ScriptedDialogs()
 
 ScriptedDialogs &ScriptedDialogs::answerMessage(platform::MsgButton answer)
 {
-    queue.push_back({DialogRequest::Kind::Message, answer, false, QString()});
+    queue.push_back({DialogRequest::Kind::Message, answer, false, QString(), nullptr});
     return *this;
 }
 
 ScriptedDialogs &ScriptedDialogs::answerOpen(const QString &fileName)
 {
-    queue.push_back({DialogRequest::Kind::Open, platform::MsgButton::None, true, fileName});
+    queue.push_back({DialogRequest::Kind::Open, platform::MsgButton::None, true, fileName, nullptr});
     return *this;
 }
 
 ScriptedDialogs &ScriptedDialogs::cancelOpen()
 {
-    queue.push_back({DialogRequest::Kind::Open, platform::MsgButton::None, false, QString()});
+    queue.push_back({DialogRequest::Kind::Open, platform::MsgButton::None, false, QString(), nullptr});
     return *this;
 }
 
 ScriptedDialogs &ScriptedDialogs::answerSave(const QString &fileName)
 {
-    queue.push_back({DialogRequest::Kind::Save, platform::MsgButton::None, true, fileName});
+    queue.push_back({DialogRequest::Kind::Save, platform::MsgButton::None, true, fileName, nullptr});
     return *this;
 }
 
 ScriptedDialogs &ScriptedDialogs::cancelSave()
 {
-    queue.push_back({DialogRequest::Kind::Save, platform::MsgButton::None, false, QString()});
+    queue.push_back({DialogRequest::Kind::Save, platform::MsgButton::None, false, QString(), nullptr});
     return *this;
 }
 
 ScriptedDialogs &ScriptedDialogs::expectException()
 {
-    queue.push_back({DialogRequest::Kind::Exception, platform::MsgButton::None, false, QString()});
+    queue.push_back({DialogRequest::Kind::Exception, platform::MsgButton::None, false, QString(), nullptr});
+    return *this;
+}
+
+ScriptedDialogs &ScriptedDialogs::throwAt(DialogRequest::Kind kind, std::exception_ptr error)
+{
+    queue.push_back({kind, platform::MsgButton::None, false, QString(), std::move(error)});
     return *this;
 }
 
@@ -109,6 +115,8 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::take(DialogRequest::Kind
     }
     Answer answer = queue.front();
     queue.pop_front();
+    if (answer.error)
+        std::rethrow_exception(answer.error);
     return answer;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <deque>
+#include <exception>
 #include <vector>
 
 // One request the program made of the platform: a box, a file dialog, a URL
@@ -39,6 +40,9 @@ public:
     ScriptedDialogs &answerSave(const QString &fileName);
     ScriptedDialogs &cancelSave();
     ScriptedDialogs &expectException();
+    // The next box or dialog of that kind throws the exception instead of
+    // answering, as an error raised inside the handler that asked would.
+    ScriptedDialogs &throwAt(DialogRequest::Kind kind, std::exception_ptr error);
 
     const std::vector<DialogRequest> &requests() const { return recorded; }
     // The texts of the boxes shown (messages only), in order.
@@ -62,6 +66,7 @@ private:
         platform::MsgButton button = platform::MsgButton::None;
         bool hasFile = false; // false: the dialog is cancelled
         QString fileName;
+        std::exception_ptr error; // thrown instead of answering
     };
     std::optional<Answer> take(DialogRequest::Kind kind, const DialogRequest &request);
     std::optional<QString> fileAnswer(DialogRequest::Kind kind, const platform::FileRequest &request);

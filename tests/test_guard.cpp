@@ -1,0 +1,198 @@
+// An exception out of any handler is shown in the exception box and the
+// program goes on: the pages' handlers reached by real keys and clicks, and,
+// as the last guard, whatever escapes a handler into the event delivery.
+
+#include "support/BlinkFixtures.h"
+#include "support/InfoFixtures.h"
+#include "support/LedBlinkFixtures.h"
+#include "support/MainWindowTest.h"
+#include "support/ServoFixtures.h"
+
+#include "pages/Frame_blinkmuster.h"
+#include "pages/Frame_blinkmuster_led.h"
+#include "pages/Frame_morv.h"
+#include "pages/Frame_morv_adr.h"
+#include "pages/Frame_register.h"
+#include "pages/Frame_zusatz.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+namespace
+{
+
+using Kind = DialogRequest::Kind;
+using platform::MsgButton;
+
+using Guard = MainWindowTest;
+
+// A handler that asks a box, and the input that reaches it. The box throws
+// (as an error inside the handler would); the same input once more must run
+// the handler again, which then asks its box as usual.
+struct BoxCase {
+    const char *name;
+    std::function<HexBuilder()> image;
+    std::function<void(TFormMain &)> input;
+};
+
+std::vector<BoxCase> boxCases()
+{
+    auto letterInto = [](QLineEdit *(*edit)(TFormMain &)) {
+        return [edit](TFormMain &w) {
+            QLineEdit *e = edit(w);
+            e->setFocus(Qt::MouseFocusReason);
+            e->end(false);
+            QTest::keyClick(e, Qt::Key_X);
+        };
+    };
+    return {
+        {"CV edit", [] { return variantImage(0x4400); },
+         letterInto([](TFormMain &w) { return w.FrameRegister1->CvEdit[5]; })},
+        {"extras row", [] { return variantImage(0x69).eeprom(0x20, 40); },
+         letterInto([](TFormMain &w) { return w.FrameZusatz1->ParamEdit[0]; })},
+        {"4-output count", [] { return blinkfixtures::blinkImage(blinkfixtures::sampleTable()); },
+         letterInto([](TFormMain &w) { return w.FrameBlinkmuster1->blinkmuster_edt_Anzahl; })},
+        {"10-output stretch", [] { return LedBlinkImage(0xDD).builder(); },
+         letterInto([](TFormMain &w) { return w.FrameBlinkmuster_led1->led_blinkmuster_edt_stretch; })},
+        {"servo threshold", [] { return patternedServoImage(0x1D2).build(); },
+         letterInto([](TFormMain &w) { return w.FrameMorv1->edt_morvex_schwelle; })},
+        {"servo scale button", [] { return patternedServoImage(0xD3).build(); },
+         [](TFormMain &w) {
+             w.FrameMorv1->edt_scale->setText("x");
+             QTest::mouseClick(w.FrameMorv1->btn_scale, Qt::LeftButton);
+         }},
+        {"servo curve file button", [] { return patternedServoImage(0xD3).build(); },
+         [](TFormMain &w) { QTest::mouseClick(w.FrameMorv1->servo_load_1, Qt::LeftButton); }},
+    };
+}
+
+} // namespace
+
+TEST_F(Guard, AnErrorInsideAPageHandlerIsShownAndTheProgramGoesOn)
+{
+    for (const BoxCase &c : boxCases()) {
+        for (const bool outOfMemory : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (outOfMemory ? ", out of memory" : ""));
+            loadShown(c.image());
+            const bool fileDialog = std::string(c.name).find("file") != std::string::npos;
+            const Kind kind = fileDialog ? Kind::Open : Kind::Message;
+            dialogs.clearRecorded();
+            dialogs.throwAt(kind, outOfMemory ? std::make_exception_ptr(std::bad_alloc())
+                                              : std::make_exception_ptr(std::runtime_error("Fehler im Handler")));
+            dialogs.expectException();
+            c.input(*window);
+            EXPECT_EQ(dialogs.exceptions(),
+                      std::vector<QString>{outOfMemory ? QString("std::bad_alloc") : QString("Fehler im Handler")});
+
+            if (fileDialog)
+                dialogs.cancelOpen();
+            else
+                dialogs.answerMessage(MsgButton::Cancel);
+            c.input(*window);
+            EXPECT_EQ(dialogs.requests().back().kind, kind) << "the handler ran again";
+            EXPECT_EQ(dialogs.exceptions().size(), 1u);
+        }
+    }
+}
+
+namespace
+{
+
+// A control of a page, clicked for real, with a handler that lets an
+// exception escape; the page's own handler of the click must have run.
+struct ClickCase {
+    const char *name;
+    std::function<HexBuilder()> image;
+    std::function<QAbstractButton *(TFormMain &)> control;
+    std::function<bool(TFormMain &)> pageHandlerRan;
+};
+
+std::vector<ClickCase> clickCases()
+{
+    return {
+        {"4-output radio", [] { return blinkfixtures::blinkImage(blinkfixtures::sampleTable()); },
+         [](TFormMain &w) -> QAbstractButton * { return w.FrameBlinkmuster1->blinkmuster_rad_a2; },
+         // Address 2 has count 20.
+         [](TFormMain &w) { return w.FrameBlinkmuster1->blinkmuster_edt_Anzahl->text() == "20"; }},
+        {"servo address offset button", [] { return patternedServoImage(0xD3).build(); },
+         [](TFormMain &w) -> QAbstractButton * { return w.FrameMorvAdr1->OffsetButton[0][2]; },
+         [](TFormMain &w) { return w.FrameMorv1->servo_btn_uebernehmen->isEnabled(); }},
+        {"extras mode radio", [] { return variantImage(0x3).eeprom(0x00, 0x01); },
+         [](TFormMain &w) -> QAbstractButton * { return w.FrameZusatz1->rad_mode2; },
+         [](TFormMain &w) { return w.Hex_EE[0x00] == "02"; }},
+    };
+}
+
+} // namespace
+
+TEST_F(Guard, WhatEscapesAHandlerIntoTheEventDeliveryIsShownAndTheProgramGoesOn)
+{
+    for (const ClickCase &c : clickCases()) {
+        SCOPED_TRACE(c.name);
+        loadShown(c.image());
+        QAbstractButton *control = c.control(*window);
+        ASSERT_FALSE(control->isHidden());
+        int thrown = 0;
+        // Connected without the guard, after the page's own handler.
+        const QMetaObject::Connection escaping = QObject::connect(control, &QAbstractButton::clicked, [&] {
+            ++thrown;
+            throw std::runtime_error("entkommen");
+        });
+        dialogs.clearRecorded();
+        dialogs.expectException();
+        QTest::mouseClick(control, Qt::LeftButton);
+        EXPECT_EQ(thrown, 1);
+        EXPECT_EQ(dialogs.exceptions(), std::vector<QString>{"entkommen"});
+        EXPECT_TRUE(c.pageHandlerRan(*window));
+
+        // The program goes on: the next click is delivered and handled.
+        dialogs.expectException();
+        QTest::mouseClick(control, Qt::LeftButton);
+        EXPECT_EQ(thrown, 2);
+        QObject::disconnect(escaping);
+        QTest::mouseClick(control, Qt::LeftButton);
+        EXPECT_EQ(dialogs.exceptions().size(), 2u);
+    }
+}
+
+namespace
+{
+
+// A widget whose own event function fails, as a drawing or mouse handler
+// of a page might.
+class FailingWidget : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override
+    {
+        ++presses;
+        throw std::bad_alloc();
+    }
+};
+
+} // namespace
+
+TEST_F(Guard, AnErrorInAWidgetsOwnEventFunctionIsShownAndTheProgramGoesOn)
+{
+    loadShown(variantImage(0x8));
+    auto *failing = new FailingWidget(window.get());
+    failing->setGeometry(0, 0, 20, 20);
+    failing->show();
+    failing->raise();
+    dialogs.expectException().expectException();
+    QTest::mouseClick(failing, Qt::LeftButton);
+    QTest::mouseClick(failing, Qt::LeftButton);
+    EXPECT_EQ(failing->presses, 2);
+    EXPECT_EQ(dialogs.exceptions(), (std::vector<QString>{"std::bad_alloc", "std::bad_alloc"}));
+}
