@@ -3,6 +3,7 @@
 
 #include "app/Reader.h"
 
+#include "core/HexRecord.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberConversion.h"
 #include "platform/PlatformError.h"
@@ -54,6 +55,14 @@ float firmwareVersion(const std::string &line)
     return static_cast<float>(static_cast<long double>(tenths) + 0.01L * d3);
 }
 
+// A line is held up to TextLineLengthMax characters. The record reader looks
+// at nothing past a record's data (character 9 + 2 x 255 at most), compares
+// whole lines only with the end and address records of 11 and 15
+// characters, and quotes a line whole only up to HexMessageQuoteMax
+// characters: a cut line, still longer than all of these, reads as the
+// whole one. The comparison reads its lines the same way.
+static_assert(platform::TextLineLengthMax > HexMessageQuoteMax && HexMessageQuoteMax > 9 + 2 * 255);
+
 } // namespace
 
 void TFormMain::btn_loadClick()
@@ -72,7 +81,8 @@ void TFormMain::LoadHexFile(const std::string &name)
     if (name.empty())
         return;
     // Throws before anything has changed when the file cannot be read. One
-    // line past the store is enough for the range warnings below.
+    // line past the store is enough for the range warnings below. A long
+    // line is cut, which changes no record's outcome (see above).
     const std::vector<std::string> lines =
         platform::readTextLines(QFile::decodeName(name.c_str()), HexLineMax + 1);
 

@@ -26,13 +26,13 @@ void warnBadLine(int line)
 
 // Runs the open dialog with the file kind's filter; the chosen file's
 // lines, at most lineLimit of them, or nothing when the user cancels.
-std::optional<std::vector<std::string>> openLines(const char *filter, std::size_t lineLimit)
+std::optional<platform::TextLines> openLines(const char *filter, std::size_t lineLimit)
 {
     platform::FileDialog &dialog = FormMain->OpenDialog1;
     dialog.filter = filter;
     if (!dialog.execute())
         return std::nullopt;
-    return platform::readTextLines(dialog.fileName, lineLimit);
+    return platform::readMarkedTextLines(dialog.fileName, lineLimit);
 }
 
 void saveLines(const char *filter, const char *extension, const std::vector<std::string> &lines)
@@ -59,7 +59,7 @@ void saveSetupFile(TFrameMorv &page) { saveLines(kSetupFilter, "SET", setupLines
 
 void loadCurveFile(TFrameMorv &page)
 {
-    const std::optional<std::vector<std::string>> lines = openLines(kCurveFilter, CurveLinesMax + 1);
+    const std::optional<platform::TextLines> lines = openLines(kCurveFilter, CurveLinesMax + 1);
     if (!lines)
         return;
     const CurveFileContent content = readCurveLines(*lines);
@@ -81,7 +81,7 @@ void loadCurveFile(TFrameMorv &page)
 
 void loadSetupFile(TFrameMorv &page)
 {
-    const std::optional<std::vector<std::string>> lines = openLines(kSetupFilter, SetupLines + 1);
+    const std::optional<platform::TextLines> lines = openLines(kSetupFilter, SetupLines + 1);
     if (!lines)
         return;
     const SetupFileContent content = readSetupLines(*lines);

@@ -9,8 +9,11 @@ namespace servofiles {
 
 namespace {
 
-std::optional<int> lineValue(const std::string &line)
+std::optional<int> lineValue(const platform::TextLines &file, std::size_t index)
 {
+    if (file.isLong(index))
+        return std::nullopt;
+    const std::string &line = file.lines[index];
     int value = 0;
     if (!platform::tryStrToInt(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())), value))
         return std::nullopt;
@@ -41,16 +44,16 @@ std::vector<std::string> setupLines(const ServoTable &table)
 
 int storedValue(int value) { return std::clamp(value, 0, 255); }
 
-CurveFileContent readCurveLines(const std::vector<std::string> &lines)
+CurveFileContent readCurveLines(const platform::TextLines &file)
 {
     CurveFileContent content;
-    int count = static_cast<int>(lines.size());
+    int count = static_cast<int>(file.lines.size());
     if (count > CurveLinesMax) {
         content.truncated = true;
         count = CurveLinesMax;
     }
     for (int i = 0; i < count; ++i) {
-        const std::optional<int> value = lineValue(lines[i]);
+        const std::optional<int> value = lineValue(file, i);
         if (!value) {
             content.badLine = i;
             content.points.clear();
@@ -61,10 +64,10 @@ CurveFileContent readCurveLines(const std::vector<std::string> &lines)
     return content;
 }
 
-SetupFileContent readSetupLines(const std::vector<std::string> &lines)
+SetupFileContent readSetupLines(const platform::TextLines &file)
 {
     SetupFileContent content;
-    const int count = static_cast<int>(lines.size());
+    const int count = static_cast<int>(file.lines.size());
     if (count > SetupLines) {
         content.tooManyLines = true;
         return content;
@@ -74,7 +77,7 @@ SetupFileContent readSetupLines(const std::vector<std::string> &lines)
     std::vector<int> values;
     values.reserve(SetupLines);
     for (int line = 0; line < SetupLines; ++line) {
-        const std::optional<int> value = line < count ? lineValue(lines[line]) : std::nullopt;
+        const std::optional<int> value = line < count ? lineValue(file, line) : std::nullopt;
         if (!value) {
             content.badLine = line;
             return content;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextFile.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,20 +29,21 @@ std::vector<std::string> setupLines(const ServoTable &table);
 // it is 0, so every entry stays a byte.
 int storedValue(int value);
 
-// A file is used whole or not at all: when a line is bad, nothing of the
-// file is to be stored.
+// A file is used whole or not at all: when a line is bad (no integer, or
+// one of the file's longLines, whatever its first characters read),
+// nothing of the file is to be stored.
 struct CurveFileContent {
     bool truncated = false;        // more than 100 lines: only the first 100 are used
     std::vector<int> points;       // the values read; empty when a line is bad
-    std::optional<int> badLine;    // the first line (from 0) that is no integer
+    std::optional<int> badLine;    // the first bad line (from 0)
 };
-CurveFileContent readCurveLines(const std::vector<std::string> &lines);
+CurveFileContent readCurveLines(const platform::TextLines &file);
 
 struct SetupFileContent {
     bool tooManyLines = false;                // more than 512: nothing is used
     std::vector<std::pair<int, int>> pairs;   // half A and B entry i; empty when a line is bad
-    std::optional<int> badLine;               // the first line (from 0) that is no integer or missing
+    std::optional<int> badLine;               // the first bad or missing line (from 0)
 };
-SetupFileContent readSetupLines(const std::vector<std::string> &lines);
+SetupFileContent readSetupLines(const platform::TextLines &file);
 
 } // namespace servofiles

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <limits>
+#include <algorithm>
 
 namespace platform {
 
@@ -16,15 +16,10 @@ namespace {
 // between two pieces.
 class LineSplitter {
 public:
-    explicit LineSplitter(std::size_t lineLimit = std::numeric_limits<std::size_t>::max(),
-                          std::size_t lengthLimit = std::numeric_limits<std::size_t>::max())
-        : lineLimit(lineLimit), lengthLimit(lengthLimit)
-    {
-    }
+    explicit LineSplitter(std::size_t lineLimit) : lineLimit(lineLimit) {}
 
-    bool full() const { return result.size() >= lineLimit; }
-    // False when a line grows past the length limit.
-    bool feed(const char *data, std::size_t size)
+    bool full() const { return result.lines.size() >= lineLimit; }
+    void feed(const char *data, std::size_t size)
     {
         for (std::size_t i = 0; i < size && !full(); ++i) {
             const char c = data[i];
@@ -32,56 +27,66 @@ public:
             afterCr = c == '\r';
             if (lineFeedOfCrLf)
                 continue;
-            if (c == '\r' || c == '\n') {
-                result.push_back(std::move(current));
-                current.clear();
-            } else if (current.size() == lengthLimit) {
-                return false;
-            } else {
+            if (c == '\r' || c == '\n')
+                endLine();
+            else if (current.size() < TextLineLengthMax)
                 current += c;
-            }
+            else
+                cut = true;
         }
-        return true;
     }
-    std::vector<std::string> finish()
+    TextLines finish()
     {
         if (!current.empty() && !full())
-            result.push_back(std::move(current));
+            endLine();
         return std::move(result);
     }
 
 private:
+    void endLine()
+    {
+        if (cut)
+            result.longLines.push_back(result.lines.size());
+        result.lines.push_back(std::move(current));
+        current.clear();
+        cut = false;
+    }
+
     std::size_t lineLimit;
-    std::size_t lengthLimit;
-    std::vector<std::string> result;
+    TextLines result;
     std::string current;
+    bool cut = false; // characters of the current line were skipped
     bool afterCr = false;
 };
 
 } // namespace
 
-std::vector<std::string> splitLines(const std::string &text)
+bool TextLines::isLong(std::size_t index) const
 {
-    LineSplitter splitter;
-    splitter.feed(text.data(), text.size());
+    return std::binary_search(longLines.begin(), longLines.end(), index);
+}
+
+TextLines readMarkedTextLines(const QString &fileName, std::size_t lineLimit)
+{
+    QFile file(fileName);
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
+        throw PlatformError(QString("Datei %1 kann nicht geöffnet werden.").arg(fileName));
+    LineSplitter splitter(lineLimit);
+    char buffer[65536];
+    while (!splitter.full()) {
+        const qint64 size = file.read(buffer, sizeof buffer);
+        if (size < 0)
+            throw PlatformError(QString("Datei %1 kann nicht gelesen werden.").arg(fileName));
+        if (size == 0)
+            break;
+        splitter.feed(buffer, static_cast<std::size_t>(size));
+    }
     return splitter.finish();
 }
 
 std::vector<std::string> readTextLines(const QString &fileName, std::size_t lineLimit)
 {
-    QFile file(fileName);
-    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
-        throw PlatformError(QString("Datei %1 kann nicht geöffnet werden.").arg(fileName));
-    LineSplitter splitter(lineLimit, TextLineLengthMax);
-    char buffer[65536];
-    while (!splitter.full()) {
-        const qint64 size = file.read(buffer, sizeof buffer);
-        if (size < 0 || !splitter.feed(buffer, static_cast<std::size_t>(size)))
-            throw PlatformError(QString("Datei %1 kann nicht gelesen werden.").arg(fileName));
-        if (size == 0)
-            break;
-    }
-    return splitter.finish();
+    return readMarkedTextLines(fileName, lineLimit).lines;
 }
 
 void writeTextLines(const QString &fileName, const std::vector<std::string> &lines)

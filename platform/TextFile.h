@@ -8,17 +8,32 @@
 
 namespace platform {
 
-// The longest line any reader accepts: eight times a HEX record of 255 data
-// bytes, far beyond every line the program's files hold.
+// The most characters of one line a reader holds: about 7.8 times the
+// longest HEX record (255 data bytes, 523 characters with its CR LF), far
+// beyond every line the program's files hold.
 constexpr std::size_t TextLineLengthMax = 4096;
+
+// A text file's lines. A line longer than TextLineLengthMax keeps its first
+// TextLineLengthMax characters and the rest is skipped, so memory stays
+// bounded; its index is in longLines, for a reader that must not take the
+// cut line for the whole one.
+struct TextLines {
+    std::vector<std::string> lines;
+    std::vector<std::size_t> longLines; // indices from 0, rising
+
+    bool isLong(std::size_t index) const;
+};
 
 // Reads a text file as 8-bit lines; a line ends at CR LF, LF or CR, and a
 // line end at the very end adds no empty line. Reading stops once lineLimit
 // lines are read, so the result holds at most lineLimit lines; a caller that
 // refuses more than N lines asks for N + 1. Throws PlatformError when the
-// name is no regular file (a device or pipe may block or never end), when it
-// cannot be opened or read, or when one of the lines read is longer than
-// TextLineLengthMax.
+// name is no regular file (a device or pipe may block or never end), or when
+// it cannot be opened or read.
+TextLines readMarkedTextLines(const QString &fileName, std::size_t lineLimit);
+
+// The lines of readMarkedTextLines alone, long ones cut, for a reader whose
+// outcome the first TextLineLengthMax characters of a line decide.
 std::vector<std::string> readTextLines(const QString &fileName, std::size_t lineLimit);
 
 // Writes 8-bit lines, each followed by CR LF. The file is replaced whole or
@@ -36,8 +51,5 @@ std::string readTextFile(const QString &fileName, std::size_t sizeLimit);
 // Writes the bytes as they stand, replaced whole or not at all like
 // writeTextLines. Throws PlatformError on failure.
 void writeTextFile(const QString &fileName, const std::string &content);
-
-// Splits 8-bit text into lines the way readTextLines does.
-std::vector<std::string> splitLines(const std::string &text);
 
 } // namespace platform

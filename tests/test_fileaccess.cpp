@@ -1,7 +1,7 @@
 // Every file the program reads, chosen as a user would: names that are no
-// regular file, lines too long to be any record or number, files far
-// longer than a reader uses, long refused lines in the record boxes; and
-// saving over a file in a folder the user may not write to.
+// regular file, lines longer than a reader holds, files far longer than a
+// reader uses, long refused lines in the record boxes; and saving over a
+// file in a folder the user may not write to.
 
 #include "support/InfoFixtures.h"
 #include "support/ServoAddressFixtures.h"
@@ -158,20 +158,85 @@ TEST_F(FileReading, WhatIsNoRegularFileIsRefusedBeforeAnythingChanges)
     }
 }
 
-TEST_F(FileReading, ALineLongerThan4096CharactersIsRefusedBeforeAnythingChanges)
+TEST_F(FileReading, AHexLineLongerThan4096CharactersReadsAsTheWholeLine)
 {
-    const std::string tooLong(4097, '1');
+    const std::string blanks(5000, ' ');
+    // A good record followed by blanks, last before the end record.
     std::vector<std::string> hex = image.lines();
-    hex.insert(hex.begin() + 2, tooLong);
-    const QString hexFile = writeTextFile(path("long.hex"), hex);
-    const QString numbers = writeTextFile(path("long.txt"), {"1", "2", tooLong, "4"});
-    for (Reader reader : kReaders)
-        expectRefused(reader, reader == Reader::Hex || reader == Reader::Compare ? hexFile : numbers,
-                      "Datei %1 kann nicht gelesen werden.");
+    hex.insert(hex.end() - 1, HexBuilder::record(0x1F00, 0, {0x35, 0x12}) + blanks);
+    ASSERT_NE(window->Hex_ROM[0x1F00], "35");
+    read(Reader::Hex, writeTextFile(path("blanks.hex"), hex));
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(dialogs.exceptions().empty());
+    EXPECT_EQ(window->Hex_ROM[0x1F00], "35");
+    EXPECT_EQ(window->Hex_ROM[0x1F01], "12");
+    EXPECT_EQ(window->RomMaxIndex, 0x1F01);
+    EXPECT_TRUE(window->btn_save->isEnabled());
 
-    // 4096 characters are still one line: here the number 7.
+    // Its twin whose long record holds another first byte differs there only.
+    hex[hex.size() - 2] = HexBuilder::record(0x1F00, 0, {0x36, 0x12}) + blanks;
+    read(Reader::Compare, writeTextFile(path("twin.hex"), hex));
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(
+        dialog->romLines(),
+        (QStringList{"ROM 0x1F00/$0F80:  File1:0x35 - File2:0x36", " ", "   1 gefundene Unterschiede im ROM",
+                     "   0 gefundene Unterschiede in ID", "   0 gefundene Unterschiede in Config"}));
+
+    // The end and address records are compared as whole lines: with the
+    // blanks they are refused, quoted with their first 600 characters.
+    const struct {
+        const char *record, *head, *fields;
+    } refused[] = {
+        {":00000001FF", "E202: Unerwarteter End File Record:\n",
+         "\n\nRECLEN (Identifier 1): 00\nLOAD OFFSET (Identifier 2): 00 00\nRECTYP (Identifies 3): 01"},
+        {":020000040000FA", "E205: Unerwarteter Extendet Linear Address Record:\n",
+         "\n\nRECLEN (Identifier 1): 02\nLOAD OFFSET (Identifier 2): 00 00\nRECTYP (Identifies 3): 04"},
+    };
+    for (const auto &record : refused) {
+        SCOPED_TRACE(record.record);
+        std::vector<std::string> lines = image.lines();
+        lines.insert(lines.begin() + 1, record.record + blanks);
+        const QString file = writeTextFile(path("refused.hex"), lines);
+        const QString expected = QString::fromLatin1(record.head) + QString::fromLatin1(record.record) +
+                                 QString(600 - std::strlen(record.record), ' ') + "..." +
+                                 QString::fromLatin1(record.fields);
+        for (Reader reader : {Reader::Compare, Reader::Hex}) {
+            SCOPED_TRACE(nameOf(reader));
+            dialogs.clearRecorded();
+            read(reader, file, [this] { dialogs.answerMessage(MsgButton::Ok); });
+            EXPECT_EQ(dialogs.messages(), std::vector<QString>{expected});
+        }
+        EXPECT_FALSE(window->btn_save->isEnabled());
+        EXPECT_EQ(dialog->romLines(), QStringList{});
+    }
+}
+
+TEST_F(FileReading, ANumberLineLongerThan4096CharactersIsAnInvalidLine)
+{
+    // Cut to its first 4096 characters it would read as the number 0.
+    const std::string tooLong = std::string(5000, '0') + "7";
+    const auto cancel = [this] { dialogs.answerMessage(MsgButton::Cancel); };
+    const QString invalid =
+        QString::fromUtf8("Dieses File enthält ungültige Zeichen (kein Zahlenwert) in Zeile %1");
+
+    std::vector<std::string> curve = {"10", "20", "30", "40", "50", "60", "70", "80", "90"};
+    curve[7] = tooLong;
+    const Seen before = seen();
+    read(Reader::Curve, writeTextFile(path("long.cur"), curve), cancel);
+    EXPECT_EQ(dialogs.messages(), std::vector<QString>{invalid.arg(7)});
+    EXPECT_TRUE(seen() == before);
+
+    dialogs.clearRecorded();
+    std::vector<std::string> setup(512, "9");
+    setup[300] = tooLong;
+    read(Reader::Setup, writeTextFile(path("long.set"), setup), cancel);
+    EXPECT_EQ(dialogs.messages(), std::vector<QString>{invalid.arg(300)});
+    EXPECT_TRUE(seen() == before);
+
+    // 4096 characters are still one whole line: here the number 7.
     dialogs.clearRecorded();
     read(Reader::Curve, writeTextFile(path("7.cur"), {std::string(4095, '0') + "7"}));
+    EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_TRUE(dialogs.exceptions().empty());
     EXPECT_EQ(page().ServoTable.record(1)[0], 7);
     EXPECT_EQ(page().ServoTable.record(1).count(), 1);
@@ -179,13 +244,21 @@ TEST_F(FileReading, ALineLongerThan4096CharactersIsRefusedBeforeAnythingChanges)
 
 TEST_F(FileReading, NoReaderReadsFurtherThanItsLastUsedLine)
 {
-    // Each file is followed by 200 MB without a line end: a reader that
-    // went on would refuse the file as an overlong line.
+    // Each file is followed by 200 MB without a line end, which a reader
+    // that went on would read through.
     const auto numbers = [](int count) { return crlf(std::vector<std::string>(count, "3")); };
+    qint64 readBefore = bytesReadSoFar();
+    ASSERT_GE(readBefore, 0);
+    const auto expectReadLittle = [&readBefore] {
+        const qint64 readNow = bytesReadSoFar();
+        EXPECT_LT(readNow - readBefore, 16 * 1024 * 1024);
+        readBefore = readNow;
+    };
 
     ASSERT_TRUE(writeSparseFile(path("huge.cur"), numbers(101), k200MB));
     const auto cancel = [this] { dialogs.answerMessage(MsgButton::Cancel); };
     read(Reader::Curve, path("huge.cur"), cancel);
+    expectReadLittle();
     EXPECT_EQ(dialogs.messages(), std::vector<QString>{"Nur die ersten 100 Zeilen dieses File werden verwendet"});
     EXPECT_EQ(page().ServoTable.record(1).count(), 100);
     EXPECT_EQ(page().ServoTable.record(1)[99], 3);
@@ -194,6 +267,7 @@ TEST_F(FileReading, NoReaderReadsFurtherThanItsLastUsedLine)
     const ::ServoTable before = page().ServoTable;
     ASSERT_TRUE(writeSparseFile(path("huge.set"), numbers(513), k200MB));
     read(Reader::Setup, path("huge.set"), cancel);
+    expectReadLittle();
     EXPECT_EQ(dialogs.messages(), std::vector<QString>{"Dieses File hat zu viele Zeilen (max. 512)"});
     EXPECT_TRUE(page().ServoTable == before);
 
@@ -204,6 +278,7 @@ TEST_F(FileReading, NoReaderReadsFurtherThanItsLastUsedLine)
     compared.push_back(HexBuilder::record(0x0040, 0, {0x35}));
     ASSERT_TRUE(writeSparseFile(path("huge.hex"), crlf(compared), k200MB));
     read(Reader::Compare, path("huge.hex"));
+    expectReadLittle();
     EXPECT_TRUE(dialogs.exceptions().empty());
     EXPECT_EQ(dialog->RomDiffCount, 0);
     EXPECT_EQ(dialog->romLines().last(), "   0 gefundene Unterschiede in Config");
@@ -213,6 +288,7 @@ TEST_F(FileReading, NoReaderReadsFurtherThanItsLastUsedLine)
     compared.pop_back();
     ASSERT_TRUE(writeSparseFile(path("last.hex"), crlf(compared), k200MB));
     read(Reader::Compare, path("last.hex"));
+    expectReadLittle();
     EXPECT_EQ(dialog->RomDiffCount, 1);
 }
 
@@ -223,7 +299,8 @@ TEST_F(FileReading, ARefusedLineIsQuotedWholeUpTo600CharactersThenCut)
         std::size_t quoted; // characters of the line in the box
         bool cut;           // followed by "..."
     };
-    const Case cases[] = {{9, 9, false}, {599, 599, false}, {600, 600, false}, {601, 600, true}, {4096, 600, true}};
+    const Case cases[] = {{9, 9, false},     {599, 599, false}, {600, 600, false}, {601, 600, true},
+                          {4096, 600, true}, {4097, 600, true}, {10000, 600, true}};
     // Program memory at 0x2000 (E201) and record type 07 (E206, whose last
     // field reads "Identifier 3" in the load's box).
     const struct {

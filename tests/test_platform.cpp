@@ -24,7 +24,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -66,15 +66,6 @@ TEST(NumberConversion, FractionsUseTheDecimalComma)
         EXPECT_THROW(platform::strToFloat(notANumber), platform::PlatformError) << notANumber;
 }
 
-TEST(TextFile, SplitsAtCrLfLfAndCr)
-{
-    using Lines = std::vector<std::string>;
-    EXPECT_EQ(platform::splitLines("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
-    EXPECT_EQ(platform::splitLines("a\r\n"), (Lines{"a"}));
-    EXPECT_EQ(platform::splitLines("a\n\nb\n"), (Lines{"a", "", "b"}));
-    EXPECT_EQ(platform::splitLines(""), Lines{});
-}
-
 TEST(TextFile, WritesCrLfAndKeepsTheOldFileWhenTheWriteFails)
 {
     QTemporaryDir dir;
@@ -89,10 +80,11 @@ TEST(TextFile, WritesCrLfAndKeepsTheOldFileWhenTheWriteFails)
     EXPECT_THROW(platform::readTextLines(dir.filePath("nothing.hex"), 10), platform::PlatformError);
 }
 
-TEST(TextFile, ReadsNoMoreLinesThanAskedAndRefusesOverlongOnes)
+TEST(TextFile, SplitsLinesReadsNoMoreThanAskedAndCutsAndMarksOverlongOnes)
 {
     QTemporaryDir dir;
     const std::string x4096(4096, 'x');
+    const std::string y4097 = x4096 + "y";
     // A CR LF whose CR ends the first 64 KiB read: 4095 + 2 bytes, then
     // fifteen lines of 4094 + 2, put the sixteenth CR at byte 65535.
     std::string split = std::string(4095, 'a') + "\r\n";
@@ -102,48 +94,59 @@ TEST(TextFile, ReadsNoMoreLinesThanAskedAndRefusesOverlongOnes)
     std::vector<std::string> splitLines{std::string(4095, 'a')};
     splitLines.insert(splitLines.end(), 15, std::string(4094, 'b'));
     splitLines.push_back("c");
+    // A line filling two reads but for its CR, the second read's last byte;
+    // the LF begins the third.
+    const std::string across = std::string(131071, 'd') + "\r\ne";
 
     struct Case {
         const char *what;
         std::string content;
         std::size_t limit;
-        bool refused;
         std::vector<std::string> lines;
+        std::vector<std::size_t> longLines;
     };
     const Case cases[] = {
-        {"fewer lines than the limit", "a\r\nb\nc", 5, false, {"a", "b", "c"}},
-        {"as many as the limit", "a\r\nb\r\n", 2, false, {"a", "b"}},
-        {"more than the limit", "a\r\nb\r\nc\r\n", 2, false, {"a", "b"}},
-        {"empty lines count", "\n\n\nd", 2, false, {"", ""}},
-        {"lone CRs", "a\r\rb", 5, false, {"a", "", "b"}},
-        {"longest line", x4096 + "\r\ny", 5, false, {x4096, "y"}},
-        {"longest line without line end", x4096, 5, false, {x4096}},
-        {"one character too long", x4096 + "x\r\n", 5, true, {}},
-        {"too long after the limit", "a\r\n" + x4096 + "xx", 1, false, {"a"}},
-        {"too long before the limit", "a\r\n" + x4096 + "xx", 2, true, {}},
-        {"CR LF across two reads", split, 100, false, splitLines},
+        {"CR LF, LF and CR", "a\r\nb\nc\rd", 10, {"a", "b", "c", "d"}, {}},
+        {"a last line end adds no line", "a\r\n", 10, {"a"}, {}},
+        {"empty lines count", "a\n\nb\n", 10, {"a", "", "b"}, {}},
+        {"empty file", "", 10, {}, {}},
+        {"fewer lines than the limit", "a\r\nb\nc", 5, {"a", "b", "c"}, {}},
+        {"as many as the limit", "a\r\nb\r\n", 2, {"a", "b"}, {}},
+        {"more than the limit", "a\r\nb\r\nc\r\n", 2, {"a", "b"}, {}},
+        {"empty lines up to the limit", "\n\n\nd", 2, {"", ""}, {}},
+        {"lone CRs", "a\r\rb", 5, {"a", "", "b"}, {}},
+        {"longest line", x4096 + "\r\ny", 5, {x4096, "y"}, {}},
+        {"longest line without line end", x4096, 5, {x4096}, {}},
+        {"one character too long", y4097 + "\r\nz", 5, {x4096, "z"}, {0}},
+        {"too long without line end", "a\r\n" + y4097, 5, {"a", x4096}, {1}},
+        {"too long after the limit", "a\r\n" + y4097, 1, {"a"}, {}},
+        {"two too long", y4097 + "\r\n\nz\r" + y4097 + "\nw", 9, {x4096, "", "z", x4096, "w"}, {0, 3}},
+        {"too long across reads", across, 5, {std::string(4096, 'd'), "e"}, {0}},
+        {"CR LF across two reads", split, 100, splitLines, {}},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         const QString name = dir.filePath("case.txt");
         ASSERT_TRUE(writeSparseFile(name, c.content, static_cast<qint64>(c.content.size())));
-        if (c.refused) {
-            try {
-                platform::readTextLines(name, c.limit);
-                ADD_FAILURE() << c.what;
-            } catch (const platform::PlatformError &error) {
-                EXPECT_EQ(error.message(), QString("Datei %1 kann nicht gelesen werden.").arg(name)) << c.what;
-            }
-        } else {
-            EXPECT_EQ(platform::readTextLines(name, c.limit), c.lines) << c.what;
+        const platform::TextLines read = platform::readMarkedTextLines(name, c.limit);
+        EXPECT_EQ(read.lines, c.lines);
+        EXPECT_EQ(read.longLines, c.longLines);
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            const bool isLong = std::find(c.longLines.begin(), c.longLines.end(), i) != c.longLines.end();
+            EXPECT_EQ(read.isLong(i), isLong) << i;
         }
+        EXPECT_EQ(platform::readTextLines(name, c.limit), c.lines);
     }
 
     // A file of 200 MB, nearly all of it a hole without line ends: three
-    // lines are read at once, without touching the rest.
+    // lines are read at once, without touching the rest; a fifth line runs
+    // through the hole and keeps its first 4096 bytes.
     const QString huge = dir.filePath("huge.txt");
     ASSERT_TRUE(writeSparseFile(huge, "1\r\n2\r\n3\r\n4\r\n", 200LL * 1024 * 1024));
     EXPECT_EQ(platform::readTextLines(huge, 3), (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_THROW(platform::readTextLines(huge, 5), platform::PlatformError);
+    const platform::TextLines five = platform::readMarkedTextLines(huge, 5);
+    EXPECT_EQ(five.lines, (std::vector<std::string>{"1", "2", "3", "4", std::string(4096, '\0')}));
+    EXPECT_EQ(five.longLines, std::vector<std::size_t>{4});
 }
 
 TEST(TextFile, RefusesToReadWhatIsNoRegularFile)

@@ -107,11 +107,40 @@ TEST(ServoFileCodec, ReadingACurveFile)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const CurveFileContent content = readCurveLines(c.lines);
+        const CurveFileContent content = readCurveLines({c.lines, {}});
         EXPECT_EQ(content.truncated, c.truncated);
         EXPECT_EQ(content.points, c.points);
         EXPECT_EQ(content.badLine, c.badLine);
     }
+}
+
+TEST(ServoFileCodec, ALineTooLongToBeHeldIsBadWhateverItsCutTextReads)
+{
+    // Each long line's kept text alone would read as the number 0.
+    const std::string cut(4096, '0');
+    const struct {
+        const char *name;
+        platform::TextLines file;
+        std::optional<int> badLine;
+    } curves[] = {
+        {"line 2 of 4", {{"1", "2", cut, "4"}, {2}}, 2},
+        {"a bad line before it", {{"1", "x", cut}, {2}}, 1},
+        {"beyond the 100 lines used", {numberLines(101), {100}}, std::nullopt},
+    };
+    for (const auto &c : curves) {
+        SCOPED_TRACE(c.name);
+        const CurveFileContent content = readCurveLines(c.file);
+        EXPECT_EQ(content.badLine, c.badLine);
+        EXPECT_EQ(content.points.size(), c.badLine ? 0u : 100u);
+    }
+
+    std::vector<std::string> setup = numberLines(512);
+    setup[81] = cut;
+    EXPECT_EQ(readSetupLines({setup, {81}}).badLine, 81);
+    EXPECT_TRUE(readSetupLines({setup, {81}}).pairs.empty());
+    EXPECT_EQ(readSetupLines({setup, {}}).pairs.size(), 256u);
+    setup.push_back("1");
+    EXPECT_TRUE(readSetupLines({setup, {81}}).tooManyLines);
 }
 
 TEST(ServoFileCodec, ReadingASetupFile)
@@ -142,7 +171,7 @@ TEST(ServoFileCodec, ReadingASetupFile)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const SetupFileContent content = readSetupLines(c.lines);
+        const SetupFileContent content = readSetupLines({c.lines, {}});
         EXPECT_EQ(content.tooManyLines, c.tooMany);
         EXPECT_EQ(static_cast<int>(content.pairs.size()), c.pairs);
         EXPECT_EQ(content.badLine, c.badLine);
@@ -152,7 +181,7 @@ TEST(ServoFileCodec, ReadingASetupFile)
     odd[1] = "-7";
     odd[2] = "999";
     odd[3] = "0";
-    const SetupFileContent values = readSetupLines(odd);
+    const SetupFileContent values = readSetupLines({odd, {}});
     ASSERT_EQ(values.pairs.size(), 256u);
     EXPECT_EQ(values.pairs[0], std::make_pair(1, 0));
     EXPECT_EQ(values.pairs[1], std::make_pair(255, 0));

@@ -3,9 +3,9 @@
 
 #include "support/InfoFixtures.h"
 #include "support/MainWindowTest.h"
+#include "support/SplitLines.h"
 
 #include "catalogue/DocumentationAddress.h"
-#include "platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,7 +28,7 @@ IniContent readIni(const QString &fileName)
 {
     IniContent content;
     std::string section;
-    for (std::string line : platform::splitLines(readFileBytes(fileName))) {
+    for (std::string line : splitLines(readFileBytes(fileName))) {
         if (line.empty())
             continue;
         if (line.front() == '[' && line.back() == ']') {

@@ -100,6 +100,8 @@ void TfrmInfo::btn_compareClick()
     if (!OpenDialog1.execute())
         return;
     const QString secondFile = OpenDialog1.fileName;
+    // Long lines are cut as the load cuts them, which changes no record's
+    // outcome.
     const std::vector<std::string> lines = platform::readTextLines(secondFile, kCompareLinesRead);
 
     const std::string firstFile = FormMain ? FormMain->LastFileName : std::string();
@@ -111,7 +113,8 @@ void TfrmInfo::btn_compareClick()
     for (std::size_t i = 0; i < lines.size() && i < CompareLines.size(); ++i)
         CompareLines[i] = upperCased(lines[i]);
 
-    // Every line is compared, also beyond the ones kept.
+    // The lines read, the file's first kCompareLinesRead, are all compared,
+    // also those beyond the ones kept.
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string line = i < CompareLines.size() ? CompareLines[i] : upperCased(lines[i]);
         if (!CompareHexLine(line))

@@ -50,6 +50,17 @@ std::vector<SpecialFile> specialFiles(const QString &folder)
     return files;
 }
 
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar: "))
+            return line.mid(7).trimmed().toLongLong();
+    return -1;
+}
+
 bool writeSparseFile(const QString &fileName, const std::string &text, qint64 size)
 {
     QFile file(fileName);

@@ -21,6 +21,10 @@ std::vector<SpecialFile> specialFiles(const QString &folder);
 // a hole of zero bytes that takes no disk space.
 bool writeSparseFile(const QString &fileName, const std::string &text, qint64 size);
 
+// The bytes this process has been handed by read calls so far (rchar of
+// /proc/self/io), holes of sparse files included; -1 when unknown.
+qint64 bytesReadSoFar();
+
 // Runs action with files limited to `bytes` bytes, as on a full disk: a
 // write past the limit fails instead of raising SIGXFSZ.
 void withFileSizeLimit(unsigned long bytes, const std::function<void()> &action);
