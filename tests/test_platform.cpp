@@ -5,6 +5,7 @@
 #include "platform/UpDown.h"
 #include "support/ScriptedDialogs.h"
 #include "support/FileFixtures.h"
+#include "support/SplitLines.h"
 
 #include "platform/FileDialog.h"
 #include "platform/Guard.h"
@@ -200,26 +201,6 @@ TEST(IniText, AddedLinesTakeTheFirstLineEnd)
 
 namespace {
 
-// The lines of a text as a reader sees them: CR LF, LF or CR ends a line.
-std::vector<std::string> linesOf(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') {
-            line += text[i];
-            continue;
-        }
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        lines.push_back(line);
-        line.clear();
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
-}
-
 bool inOrderWithin(const std::vector<std::string> &part, const std::vector<std::string> &whole)
 {
     std::size_t matched = 0;
@@ -294,8 +275,8 @@ TEST(IniText, AddedLinesNeverJoinANeighboursLineEnd)
             ini.setValue(setting.section, setting.key, setting.value);
         EXPECT_EQ(ini.text(), c.after);
 
-        EXPECT_EQ(linesOf(c.after), c.linesAfter);
-        EXPECT_TRUE(inOrderWithin(linesOf(c.before), linesOf(c.after)));
+        EXPECT_EQ(splitLines(c.after), c.linesAfter);
+        EXPECT_TRUE(inOrderWithin(splitLines(c.before), splitLines(c.after)));
         const platform::IniText reread(ini.text());
         for (const Setting &setting : c.settings)
             EXPECT_EQ(reread.value(setting.section, setting.key), setting.value) << setting.key;
