@@ -55,13 +55,13 @@ float firmwareVersion(const std::string &line)
     return static_cast<float>(static_cast<long double>(tenths) + 0.01L * d3);
 }
 
-// A line is held up to TextLineLengthMax characters. The record reader looks
-// at nothing past a record's data (character 9 + 2 x 255 at most), compares
-// whole lines only with the end and address records of 11 and 15
-// characters, and quotes a line whole only up to HexMessageQuoteMax
+// A line is held up to TextLineLengthMax characters. The record reader
+// looks at nothing past a record's checksum (11 + 2 x 255 characters at
+// most), compares whole lines only with the end and address records of 11
+// and 15 characters, and quotes a line whole only up to HexMessageQuoteMax
 // characters: a cut line, still longer than all of these, reads as the
 // whole one. The comparison reads its lines the same way.
-static_assert(platform::TextLineLengthMax > HexMessageQuoteMax && HexMessageQuoteMax > 9 + 2 * 255);
+static_assert(platform::TextLineLengthMax > HexMessageQuoteMax && HexMessageQuoteMax > 11 + 2 * 255);
 
 } // namespace
 
