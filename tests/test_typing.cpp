@@ -189,7 +189,7 @@ TEST_F(Typing, TheTextStaysAsTypedAndShowsTheStoredValueWhenEditingEnds)
 {
     for (const bool byReturn : {true, false}) {
         for (const Case &c : cases()) {
-            SCOPED_TRACE(testing::Message() << c.name << (byReturn ? ", Return" : ", focus to the load button"));
+            SCOPED_TRACE(testing::Message() << c.name << (byReturn ? ", Return" : ", Tab"));
             load(c.image());
             QLineEdit *edit = c.edit(*window);
             ASSERT_FALSE(edit->isHidden());
@@ -202,10 +202,10 @@ TEST_F(Typing, TheTextStaysAsTypedAndShowsTheStoredValueWhenEditingEnds)
             EXPECT_EQ(edit->cursorPosition(), c.cursor);
             EXPECT_EQ(static_cast<int>(dialogs.messages().size()), c.warnings);
 
-            if (byReturn)
-                QTest::keyClick(edit, Qt::Key_Return);
-            else
-                window->btn_load->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(edit, byReturn ? Qt::Key_Return : Qt::Key_Tab);
+            if (!byReturn) {
+                EXPECT_NE(QApplication::focusWidget(), edit) << "Tab moved the focus on";
+            }
             EXPECT_EQ(edit->text(), c.shown);
             if (c.apply)
                 c.apply(*window);
