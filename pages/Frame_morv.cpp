@@ -408,8 +408,8 @@ void TFrameMorv::edt_AnzahlChange()
     // time texts and the next apply agree with it. This runs the handler
     // again with the stored count. What the user types stays as typed until
     // editing ends.
-    if (n != value && !platform::isTyping(edt_Anzahl))
-        edt_Anzahl->setText(QString::number(n));
+    if (n != value)
+        platform::fillText(edt_Anzahl, QString::number(n));
     if (Busy)
         return;
     DrawCurve();
@@ -489,8 +489,7 @@ void TFrameMorv::edt_morvex_schwelleChange()
     X7Threshold = std::clamp(value, 0, 127);
     // Runs the handler again with the limited value; what the user types
     // stays as typed until editing ends.
-    if (!platform::isTyping(edt_morvex_schwelle))
-        edt_morvex_schwelle->setText(QString::number(X7Threshold));
+    platform::fillText(edt_morvex_schwelle, QString::number(X7Threshold));
     FormMain->Hex_EE[0x30] = FormMain->HexByteText[X7Threshold];
     DrawCurve();
 }

@@ -42,21 +42,18 @@ private:
     {
         if (!edit->isModified())
             return;
+        edit->setModified(false);
         const QString text = edit->text();
         int typed = 0;
-        if (text.isEmpty() || !tryStrToInt(text, typed)) {
-            edit->setModified(false);
+        if (text.isEmpty() || !tryStrToInt(text, typed))
             return;
-        }
         const QString stored = QString::number(storedValue());
-        if (stored == text) {
-            edit->setModified(false);
-            return;
-        }
         // Only what is shown changes: the handlers stored the value while
         // the user typed, so they need not run again.
-        const QSignalBlocker quiet(edit);
-        edit->setText(stored);
+        if (stored != text) {
+            const QSignalBlocker quiet(edit);
+            edit->setText(stored);
+        }
     }
 
     QLineEdit *edit;

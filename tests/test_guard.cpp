@@ -40,6 +40,7 @@ struct BoxCase {
     const char *name;
     std::function<HexBuilder()> image;
     std::function<void(TFormMain &)> input;
+    Kind asks = Kind::Message;
 };
 
 std::vector<BoxCase> boxCases()
@@ -47,8 +48,7 @@ std::vector<BoxCase> boxCases()
     auto letterInto = [](QLineEdit *(*edit)(TFormMain &)) {
         return [edit](TFormMain &w) {
             QLineEdit *e = edit(w);
-            e->setFocus(Qt::MouseFocusReason);
-            e->end(false);
+            clickIntoEnd(e);
             QTest::keyClick(e, Qt::Key_X);
         };
     };
@@ -65,11 +65,14 @@ std::vector<BoxCase> boxCases()
          letterInto([](TFormMain &w) { return w.FrameMorv1->edt_morvex_schwelle; })},
         {"servo scale button", [] { return patternedServoImage(0xD3).build(); },
          [](TFormMain &w) {
-             w.FrameMorv1->edt_scale->setText("x");
+             QLineEdit *scale = w.FrameMorv1->edt_scale;
+             clickIntoEnd(scale);
+             QTest::keyClick(scale, Qt::Key_Backspace);
+             QTest::keyClick(scale, Qt::Key_X);
              QTest::mouseClick(w.FrameMorv1->btn_scale, Qt::LeftButton);
          }},
         {"servo curve file button", [] { return patternedServoImage(0xD3).build(); },
-         [](TFormMain &w) { QTest::mouseClick(w.FrameMorv1->servo_load_1, Qt::LeftButton); }},
+         [](TFormMain &w) { QTest::mouseClick(w.FrameMorv1->servo_load_1, Qt::LeftButton); }, Kind::Open},
     };
 }
 
@@ -81,8 +84,7 @@ TEST_F(Guard, AnErrorInsideAPageHandlerIsShownAndTheProgramGoesOn)
         for (const bool outOfMemory : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.name << (outOfMemory ? ", out of memory" : ""));
             loadShown(c.image());
-            const bool fileDialog = std::string(c.name).find("file") != std::string::npos;
-            const Kind kind = fileDialog ? Kind::Open : Kind::Message;
+            const Kind kind = c.asks;
             dialogs.clearRecorded();
             dialogs.throwAt(kind, outOfMemory ? std::make_exception_ptr(std::bad_alloc())
                                               : std::make_exception_ptr(std::runtime_error("Fehler im Handler")));
@@ -91,7 +93,7 @@ TEST_F(Guard, AnErrorInsideAPageHandlerIsShownAndTheProgramGoesOn)
             EXPECT_EQ(dialogs.exceptions(),
                       std::vector<QString>{outOfMemory ? QString("std::bad_alloc") : QString("Fehler im Handler")});
 
-            if (fileDialog)
+            if (kind == Kind::Open)
                 dialogs.cancelOpen();
             else
                 dialogs.answerMessage(MsgButton::Cancel);

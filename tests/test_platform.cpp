@@ -5,6 +5,7 @@
 #include "platform/UpDown.h"
 #include "support/ScriptedDialogs.h"
 #include "support/FileFixtures.h"
+#include "support/ModalDialogCloser.h"
 #include "support/SplitLines.h"
 
 #include "platform/FileDialog.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <functional>
 
@@ -381,14 +381,7 @@ namespace
 QString titleOfTheDialogOpenedBy(const std::function<void()> &open)
 {
     QString title = "(no dialog)";
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            title = dialog->windowTitle();
-            dialog->reject();
-        }
-    });
-    poll.start(10);
+    const ModalDialogCloser escape([&](QDialog *dialog) { title = dialog->windowTitle(); });
     open();
     return title;
 }

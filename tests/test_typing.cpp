@@ -8,6 +8,7 @@
 #include "support/InfoFixtures.h"
 #include "support/LedBlinkFixtures.h"
 #include "support/MainWindowTest.h"
+#include "support/ModalDialogCloser.h"
 #include "support/ServoFixtures.h"
 
 #include "core/HexConverter.h"
@@ -25,7 +26,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -53,13 +53,7 @@ class Typing : public MainWindowTest
 protected:
     void load(const HexBuilder &hex) { loadShown(hex); }
 
-    // Puts the focus into the edit as a click does, the cursor at the end.
-    static void focus(QLineEdit *edit)
-    {
-        edit->setFocus(Qt::MouseFocusReason);
-        edit->deselect();
-        edit->end(false);
-    }
+    static void focus(QLineEdit *edit) { clickIntoEnd(edit); }
 
     static void keys(QLineEdit *edit, const std::vector<Key> &sequence)
     {
@@ -264,14 +258,10 @@ TEST_F(Typing, TheRealWarningBoxDoesNotEndTheEditing)
     platform::QtDialogs realBoxes;
     platform::installDialogs(&realBoxes);
     QString boxText;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+    const ModalDialogCloser escape([&](QDialog *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
             boxText = box->text();
-            box->reject();
-        }
     });
-    poll.start(10);
 
     QLineEdit *edit = window->FrameZusatz1->ParamEdit[0];
     focus(edit);

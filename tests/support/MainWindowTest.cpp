@@ -1,6 +1,7 @@
 #include "MainWindowTest.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 void MainWindowTest::SetUp()
@@ -22,4 +23,10 @@ void MainWindowTest::loadShown(const HexBuilder &hex)
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
+}
+
+void clickIntoEnd(QLineEdit *edit)
+{
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_End);
 }

@@ -6,9 +6,15 @@
 
 #include <QTemporaryDir>
 
+class QLineEdit;
+
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// Clicks into an edit and presses End, so the cursor stands after its text,
+// as a user starts to mend a number.
+void clickIntoEnd(QLineEdit *edit);
 
 // A test with the real main window, headless, its boxes answered by the
 // script, and a fresh temporary folder for files.
