@@ -251,7 +251,7 @@ void TFrameMorv::ReloadPage()
 
     if (FormMain->VariantId == 0x1D2) {
         X7Threshold = hexConverter.HexByteToInt(FormMain->Hex_EE[0x30]);
-        edt_morvex_schwelle->setText(QString::number(X7Threshold));
+        platform::fillText(edt_morvex_schwelle, QString::number(X7Threshold));
     }
 
     DrawCurve();
@@ -282,8 +282,7 @@ void TFrameMorv::ShowCurveParams()
     for (int i = 0; i < 4; ++i)
         copies[i]->setEnabled(i + 1 != k);
 
-    // The values as they stand after the handlers the texts ran: shown, or
-    // stored from what the user is typing.
+    // The time texts follow the stored values, also while the user types.
     const int n = selectedRecord().count();
     const int s = selectedRecord().stretch();
     const int t = s * 20;
@@ -404,10 +403,9 @@ void TFrameMorv::edt_AnzahlChange()
     const int n = std::clamp(value, 1, CurveRecord::MaxPoints);
     selectedRecord().setCount(n);
     PointStep = static_cast<float>(static_cast<float>(servo_Image1->width() - 10) / static_cast<double>(n));
-    // The edit shows the count stored, also while the page fills, so the
-    // time texts and the next apply agree with it. This runs the handler
-    // again with the stored count. What the user types stays as typed until
-    // editing ends.
+    // Outside typing the edit shows the count stored, also while the page
+    // fills; setting it runs this handler again with that count. What the
+    // user types stays as typed until editing ends.
     if (n != value)
         platform::fillText(edt_Anzahl, QString::number(n));
     if (Busy)

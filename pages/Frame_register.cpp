@@ -99,7 +99,7 @@ void TFrameRegister::UpdatePage()
         CvRowCount = row;
     }
     for (int i = 0; i < CvRowCount; ++i)
-        CvEdit[i]->setText(QString::number(hexConverter.HexByteToInt(FormMain->Hex_EE[CvEeAddress[i]])));
+        platform::fillText(CvEdit[i], QString::number(hexConverter.HexByteToInt(FormMain->Hex_EE[CvEeAddress[i]])));
     Busy = false;
     for (int i = 0; i < CvRowMax; ++i) {
         const bool used = !CvLabel[i]->text().isEmpty();

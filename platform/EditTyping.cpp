@@ -1,12 +1,11 @@
 #include "platform/EditTyping.h"
 
 #include "platform/Guard.h"
-#include "platform/NumberConversion.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QWindow>
 
 #include <utility>
 
@@ -14,43 +13,86 @@ namespace platform {
 
 namespace {
 
-// Watches one edit for the end of the user's editing.
+const char *const kTrackerName = "platform_EditingEnd";
+
+// Follows one edit: whether the user types in it, and when that ends.
 class EditingEnd : public QObject {
 public:
     EditingEnd(QLineEdit *edit, std::function<int()> storedValue)
         : QObject(edit), edit(edit), storedValue(std::move(storedValue))
     {
+        setObjectName(kTrackerName);
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::returnPressed, this, guarded([this] { end(); }));
+        connect(edit, &QLineEdit::textEdited, this, guarded([this] { userChangedText(); }));
+        // Connected after the page's handler, so it runs once that has stored.
+        connect(edit, &QLineEdit::textChanged, this, guarded([this] { afterHandler(); }));
+    }
+
+    bool typing() const { return typed && hasWindowFocus(); }
+
+    void end()
+    {
+        typed = false;
+        disconnect(windowFocus);
+        showStored();
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == edit && event->type() == QEvent::FocusOut) {
-            // A box or another window takes the focus only for a while; Qt
-            // gives it back to the edit with the cursor where it was.
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                guarded([this] { end(); })();
-        }
+        // A box or another window taking the focus leaves the edit its
+        // window's focus widget; only a move inside the window ends editing.
+        if (watched == edit && event->type() == QEvent::FocusOut && typed && focusMovedOn())
+            guarded([this] { end(); })();
         return false;
     }
 
 private:
-    void end()
+    bool hasWindowFocus() const { return edit->window()->focusWidget() == edit; }
+
+    // Another widget of the window has the focus now. A focus cleared to
+    // none is no move: the window does so while it is being destroyed, when
+    // nothing stored may be read any more.
+    bool focusMovedOn() const
     {
-        if (!edit->isModified())
+        const QWidget *now = edit->window()->focusWidget();
+        return now && now != edit;
+    }
+
+    void userChangedText()
+    {
+        if (!hasWindowFocus()) {
+            droppedText = true;
             return;
-        edit->setModified(false);
-        const QString text = edit->text();
-        int typed = 0;
-        if (text.isEmpty() || !tryStrToInt(text, typed))
+        }
+        if (typed)
             return;
+        typed = true;
+        // In a window that is not active the focus widget changes without a
+        // focus event (a click into it with no window focused), but the
+        // window still tells that its focus object changed.
+        if (QWindow *window = edit->window()->windowHandle())
+            windowFocus = connect(window, &QWindow::focusObjectChanged, this, guarded([this] {
+                                      if (typed && focusMovedOn())
+                                          end();
+                                  }));
+    }
+
+    void afterHandler()
+    {
+        if (!droppedText)
+            return;
+        droppedText = false;
+        showStored();
+    }
+
+    // Only what is shown changes: the handler stored the value already, so
+    // it need not run again.
+    void showStored()
+    {
         const QString stored = QString::number(storedValue());
-        // Only what is shown changes: the handlers stored the value while
-        // the user typed, so they need not run again.
-        if (stored != text) {
+        if (edit->text() != stored) {
             const QSignalBlocker quiet(edit);
             edit->setText(stored);
         }
@@ -58,7 +100,15 @@ private:
 
     QLineEdit *edit;
     std::function<int()> storedValue;
+    bool typed = false;
+    bool droppedText = false;
+    QMetaObject::Connection windowFocus;
 };
+
+EditingEnd *trackerOf(const QLineEdit *edit)
+{
+    return static_cast<EditingEnd *>(edit->findChild<QObject *>(kTrackerName, Qt::FindDirectChildrenOnly));
+}
 
 } // namespace
 
@@ -67,7 +117,17 @@ void showStoredValueWhenEditingEnds(QLineEdit *edit, std::function<int()> stored
     new EditingEnd(edit, std::move(storedValue));
 }
 
-bool isTyping(const QLineEdit *edit) { return edit->isModified(); }
+bool isTyping(const QLineEdit *edit)
+{
+    const EditingEnd *tracker = trackerOf(edit);
+    return tracker && tracker->typing();
+}
+
+void endEditing(QLineEdit *edit)
+{
+    if (EditingEnd *tracker = trackerOf(edit))
+        tracker->end();
+}
 
 void fillText(QLineEdit *edit, const QString &text)
 {

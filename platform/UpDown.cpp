@@ -1,5 +1,6 @@
 #include "platform/UpDown.h"
 
+#include "platform/EditTyping.h"
 #include "platform/Guard.h"
 #include "platform/NumberConversion.h"
 
@@ -45,6 +46,10 @@ void UpDown::step(int delta)
     if (edit)
         tryStrToInt(edit->text(), current);
     setPosition(std::clamp(current, min, std::max(min, max)) + delta);
+    // A step at the end of the range sets the same text and runs no
+    // handler: the edit shows what its page stored all the same.
+    if (edit)
+        endEditing(edit);
     emit changed(pos);
 }
 

@@ -144,6 +144,7 @@ TEST_F(CvPage, NumbersOutsideAByteAreStoredAtTheNearestEnd)
         {"255", "FF", "255"}, {"0", "00", "0"},     {"+12", "0C", "12"},
     };
     QLineEdit *field = edit("CV48: Dekoder Betriebsart 1");
+    clickIntoEnd(field);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         window->Hex_EE[0x6D] = "55";

@@ -487,26 +487,33 @@ TEST_F(ExtrasPage, WrongEntriesWarnAndWriteNothing)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.code << " " << c.text);
-        load(c.code, {{0x20, 0x05}, {0x2F, 0x05}});
-        const int row = c.code == 0x71 ? 1 : 0;
-        const auto before = window->Hex_EE;
-        window->btn_load->setFocus();
-        dialogs.clearRecorded();
-        dialogs.answerMessage(MsgButton::Cancel);
-        // Pasted over the whole text while another control has the focus.
-        QGuiApplication::clipboard()->setText(c.text);
-        page().ParamEdit[row]->selectAll();
-        QTest::keyClick(page().ParamEdit[row], Qt::Key_V, Qt::ControlModifier);
-        ASSERT_EQ(dialogs.messages().size(), 1u);
-        EXPECT_EQ(dialogs.messages()[0], c.warning);
-        EXPECT_EQ(window->Hex_EE, before);
-        EXPECT_EQ(page().ParamEdit[row]->text(), c.text);
-        EXPECT_EQ(window->focusWidget() == page().ParamEdit[row], c.focusBack);
-        // Once editing ends a number out of range gives way to the byte's
-        // value; a text that is none stays for the user to mend.
-        QTest::keyClick(page().ParamEdit[row], Qt::Key_Return);
-        EXPECT_EQ(page().ParamEdit[row]->text(), c.focusBack ? c.text : "5");
-        EXPECT_EQ(window->Hex_EE, before);
+        for (const bool typing : {false, true}) {
+            SCOPED_TRACE(typing ? "pasted into the edit" : "pasted while another control has the focus");
+            load(c.code, {{0x20, 0x05}, {0x2F, 0x05}});
+            const int row = c.code == 0x71 ? 1 : 0;
+            QLineEdit *edit = page().ParamEdit[row];
+            const auto before = window->Hex_EE;
+            if (typing)
+                clickIntoEnd(edit);
+            else
+                window->btn_load->setFocus();
+            dialogs.clearRecorded();
+            dialogs.answerMessage(MsgButton::Cancel);
+            // Pasted over the whole text.
+            QGuiApplication::clipboard()->setText(c.text);
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            ASSERT_EQ(dialogs.messages().size(), 1u);
+            EXPECT_EQ(dialogs.messages()[0], c.warning);
+            EXPECT_EQ(window->Hex_EE, before);
+            EXPECT_EQ(window->focusWidget() == edit, typing || c.focusBack);
+            // Typed text stays as typed until editing ends; text that came
+            // without typing gives way to the byte's value at once.
+            EXPECT_EQ(edit->text(), typing ? c.text : "5");
+            QTest::keyClick(edit, Qt::Key_Return);
+            EXPECT_EQ(edit->text(), "5");
+            EXPECT_EQ(window->Hex_EE, before);
+        }
     }
 }
 
@@ -516,8 +523,13 @@ TEST_F(ExtrasPage, EmptyTextIgnoredAndLeadingZerosRefilled)
     retype(0, "");
     EXPECT_EQ(ee(0x20), "05");
     EXPECT_EQ(page().ParamEdit[0]->text(), "");
-    page().ParamEdit[0]->setText("007"); // pasted: typed, its first 0 is out of range
+    // Pasted into the empty edit: its first 0 is out of range, 7 is stored,
+    // and the edit shows it once editing ends.
+    QGuiApplication::clipboard()->setText("007");
+    QTest::keyClick(page().ParamEdit[0], Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ee(0x20), "07");
+    EXPECT_EQ(page().ParamEdit[0]->text(), "007");
+    QTest::keyClick(page().ParamEdit[0], Qt::Key_Return);
     EXPECT_EQ(page().ParamEdit[0]->text(), "7");
     // The neon time-out accepts the whole byte despite its caption.
     retype(0, "200");
