@@ -55,12 +55,14 @@ float firmwareVersion(const std::string &line)
     return static_cast<float>(static_cast<long double>(tenths) + 0.01L * d3);
 }
 
-// A line is held up to TextLineLengthMax characters. The record reader
-// looks at nothing past a record's checksum (11 + 2 x 255 characters at
-// most), compares whole lines only with the end and address records of 11
-// and 15 characters, and quotes a line whole only up to HexMessageQuoteMax
-// characters: a cut line, still longer than all of these, reads as the
-// whole one. The comparison reads its lines the same way.
+// A line is held up to TextLineLengthMax characters. The longest record has
+// 11 + 2 x 255 = 521 characters (":", length, address, type, 255 data bytes,
+// checksum). The record reader looks at nothing past a record's data
+// (character 9 + 2 x 255 = 519 at most; the checksum is not read), compares
+// whole lines only with the end and address records of 11 and 15
+// characters, and quotes a line whole up to HexMessageQuoteMax characters,
+// the longest record among them: a cut line, still longer than all of
+// these, reads as the whole one. The comparison reads its lines the same way.
 static_assert(platform::TextLineLengthMax > HexMessageQuoteMax && HexMessageQuoteMax > 11 + 2 * 255);
 
 } // namespace

@@ -52,8 +52,8 @@ TFormMain::TFormMain(QWidget *parent, const QString &firstArgument) : QWidget(pa
     QPalette logoBox = GroupBoxImage->palette();
     logoBox.setColor(QPalette::Window, logoBox.color(QPalette::HighlightedText));
     GroupBoxImage->setPalette(logoBox);
-    // Frames paint their own background, as the original frames did: the CV
-    // list lies over the address rows' box and must hide what is under it.
+    // Frames paint their own background: the CV list lies over the address
+    // rows' box and must hide what is under it.
     for (QWidget *frame : std::initializer_list<QWidget *>{FrameMorvAdr1, FrameRegister1, FrameBlinkmuster1,
                                                           FrameBlinkmuster_led1, FrameZusatz1, FrameMorv1})
         frame->setAutoFillBackground(true);

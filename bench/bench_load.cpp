@@ -3,9 +3,9 @@
 
 #include "BenchMain.h"
 #include "app/Reader.h"
-#include "platform/Dialogs.h"
 #include "support/HexBuilder.h"
 #include "support/RowFixtures.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -13,40 +13,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <iostream>
 
 namespace
 {
-
-// No box may come up while measuring; one that does ends the benchmark.
-class NoDialogs : public platform::Dialogs
-{
-public:
-    platform::MsgButton message(platform::MsgIcon, const QString &text, platform::MsgButtons) override
-    {
-        fail(text);
-        return platform::MsgButton::None;
-    }
-    std::optional<QString> openFileName(const platform::FileRequest &) override
-    {
-        fail("open dialog");
-        return {};
-    }
-    std::optional<QString> saveFileName(const platform::FileRequest &) override
-    {
-        fail("save dialog");
-        return {};
-    }
-    void openUrl(const QString &) override {}
-    void showException(const QString &text) override { fail(text); }
-
-private:
-    [[noreturn]] static void fail(const QString &what)
-    {
-        std::cerr << "unexpected request: " << what.toStdString() << '\n';
-        std::abort();
-    }
-};
 
 // 564 lines, the most a PIC image takes: all of program memory (0x2000
 // bytes in 496 records of 16 and 32 of 8 bytes), ID, configuration, the
@@ -99,13 +68,12 @@ std::vector<std::string> fullImage()
 
 struct Bench {
     QTemporaryDir dir;
-    NoDialogs dialogs;
+    ScriptedDialogs dialogs; // a box here would be a fault; none is answered
     std::unique_ptr<TFormMain> window;
     std::string fileName;
 
     Bench()
     {
-        platform::installDialogs(&dialogs);
         TFormMain::OverrideSettingsFileName(dir.filePath("bench.ini"));
         window = std::make_unique<TFormMain>();
         const std::vector<std::string> lines = fullImage();
@@ -113,7 +81,6 @@ struct Bench {
             std::abort();
         fileName = writeTextFile(dir.filePath("full.hex"), lines).toStdString();
     }
-    ~Bench() { platform::installDialogs(nullptr); }
 };
 
 // Made in main, inside the application's lifetime.

@@ -28,8 +28,9 @@ public:
 
     // Moves the pen without drawing.
     void moveTo(int x, int y) { penPosition = QPoint(x, y); }
-    // A line from the pen position to (x, y), the end point not drawn, as
-    // the original platform drew lines; the pen then stands at (x, y).
+    // A line from the pen position to (x, y), the end point not drawn (like
+    // a Windows LineTo, so lines joined end to end set each pixel once); the
+    // pen then stands at (x, y).
     void lineTo(int x, int y);
     // A rectangle covering x1..x2-1 and y1..y2-1: filled with the brush and
     // outlined inside with a one-pixel line of the pen's colour. Nothing

@@ -4,10 +4,11 @@
 
 namespace platform {
 
-// Fusion with the original platform's slimmer geometry, which the forms'
-// fixed sizes were drawn for: a combo's arrow button takes 16 pixels, and a
-// group box is an etched frame whose top line runs through the middle of its
-// caption, so controls placed just under the caption lie inside the frame.
+// Fusion with the slimmer geometry of classic Windows controls, which the
+// forms' fixed sizes were drawn for: a combo's arrow button takes 16 pixels,
+// and a group box is an etched frame whose top line runs through the middle
+// of its caption, so controls placed just under the caption lie inside the
+// frame.
 class ClassicStyle : public QProxyStyle {
     Q_OBJECT
 public:

@@ -6,13 +6,13 @@
 
 namespace platform {
 
-// An INI file kept as its lines of text, like the original platform's INI
-// file class: section and key names compare without letter case (and without
-// the blanks around them); a value is the raw text after the first "=" up to
-// the line end, with no escapes, lists or quoting. Setting a value changes
-// only that value in place, or adds the key at the end of its section, or the
-// section at the end of the text; every other byte, line ends included, stays,
-// and every line of the text stays a line of its own.
+// An INI file kept as its lines of text, its names matched as in Windows
+// INI files: section and key names compare without letter case (and
+// without the blanks around them). A value is the raw text after the first
+// "=" up to the line end, with no escapes, lists or quoting. Setting a value
+// changes only that value in place, or adds the key at the end of its
+// section, or the section at the end of the text; every other byte, line
+// ends included, stays, and every line of the text stays a line of its own.
 class IniText {
 public:
     explicit IniText(const std::string &text = {});

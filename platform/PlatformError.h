@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// The error the class library raises: a file that cannot be opened or
+// The error the platform layer raises: a file that cannot be opened or
 // written, a text that is no number. It travels up to the event handler's
 // guard (or to main at start-up), which shows it in the exception box.
 class PlatformError : public std::exception {

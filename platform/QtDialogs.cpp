@@ -21,7 +21,8 @@ QString qtFileFilter(const QString &filter)
                 patterns << "*";
                 continue;
             }
-            // The original file system matched "*.hex" in any letter case.
+            // Qt's file dialog matches letter case, yet "X.HEX" is a HEX file
+            // too: the upper-cased pattern joins the given one.
             patterns << pattern;
             if (pattern.toUpper() != pattern)
                 patterns << pattern.toUpper();

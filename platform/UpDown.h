@@ -7,12 +7,12 @@ class QToolButton;
 
 namespace platform {
 
-// A pair of small arrow buttons coupled to an edit, like the original
-// platform's up-down control: a click reads the edit's number (keeping the
-// last position when the text is no number), steps it by one within
-// min..max and writes the new position into the edit, which runs the edit's
-// change handler. The edit itself may hold any text, so the page can answer
-// a wrong entry with its own warning.
+// A pair of small arrow buttons coupled to an edit, like a Windows up-down
+// control: a click reads the edit's number (keeping the last position when
+// the text is no number), steps it by one within min..max and writes the
+// new position into the edit, which runs the edit's change handler. The
+// edit itself may hold any text, so the page can answer a wrong entry with
+// its own warning.
 class UpDown : public QWidget {
     Q_OBJECT
 public:

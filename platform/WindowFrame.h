@@ -2,7 +2,7 @@
 
 namespace platform {
 
-// The original platform's window frame. A window's Width and Height there
+// A classic Windows window frame. A window's Width and Height in the layout
 // are its outer size: a 4-pixel border on every side and a 26-pixel title
 // bar with its border. The layout's figures are outer sizes, so the client
 // area Qt is given is that much smaller.
