@@ -198,3 +198,51 @@ TEST_F(Guard, AnErrorInAWidgetsOwnEventFunctionIsShownAndTheProgramGoesOn)
     EXPECT_EQ(failing->presses, 2);
     EXPECT_EQ(dialogs.exceptions(), (std::vector<QString>{"std::bad_alloc", "std::bad_alloc"}));
 }
+
+TEST_F(Guard, AnExceptionBoxThatFailsLeavesTheTextOnStandardErrorAndTheProgramGoesOn)
+{
+    loadShown(variantImage(0x4400));
+    auto *failing = new FailingWidget(window.get());
+    failing->setGeometry(0, 0, 20, 20);
+    failing->show();
+    failing->raise();
+    QLineEdit *cv = window->FrameRegister1->CvEdit[5];
+    const auto boxFails = [this] {
+        dialogs.throwAt(Kind::Exception, std::make_exception_ptr(std::runtime_error("Kasten kaputt")));
+    };
+    // The box of a page handler's guard, and that of the event delivery.
+    struct Failure {
+        const char *name;
+        const char *error;
+        std::function<void()> input;
+    };
+    const std::vector<Failure> failures{
+        {"page handler", "Fehler im Handler", [&] {
+             dialogs.throwAt(Kind::Message, std::make_exception_ptr(std::runtime_error("Fehler im Handler")));
+             boxFails();
+             clickIntoEnd(cv);
+             QTest::keyClick(cv, Qt::Key_X);
+         }},
+        {"event delivery", "std::bad_alloc", [&] {
+             boxFails();
+             QTest::mouseClick(failing, Qt::LeftButton);
+         }},
+    };
+    for (const Failure &f : failures) {
+        SCOPED_TRACE(f.name);
+        dialogs.clearRecorded();
+        testing::internal::CaptureStderr();
+        f.input();
+        const std::string written = testing::internal::GetCapturedStderr();
+        EXPECT_NE(written.find(f.error), std::string::npos) << written;
+        EXPECT_NE(written.find("Kasten kaputt"), std::string::npos) << written;
+        EXPECT_EQ(dialogs.exceptions().size(), 1u) << "one box, the one that failed";
+    }
+
+    // The program goes on: the next error is shown in a box that works.
+    dialogs.clearRecorded();
+    dialogs.expectException();
+    QTest::mouseClick(failing, Qt::LeftButton);
+    EXPECT_EQ(failing->presses, 2);
+    EXPECT_EQ(dialogs.exceptions(), std::vector<QString>{"std::bad_alloc"});
+}
