@@ -17,8 +17,8 @@ void reportException(const std::exception &error);
 // std::bad_alloc, which would otherwise end the program and lose unsaved
 // edits. Every connection and every event function of our own that runs
 // program logic runs it so, and nothing of the program unwinds through Qt's
-// frames: Qt is built without exceptions and would skip its own cleanup of
-// the event it was delivering.
+// frames: they are not exception-safe and would skip their cleanup of the
+// event being delivered.
 template <class Body>
 void runGuarded(Body &&body)
 {
