@@ -153,14 +153,15 @@ void TFormMain::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // The status bar sits at the window's bottom edge.
-    StatusBar1->setGeometry(0, height() - StatusBar1->height(), width(), StatusBar1->height());
+    platform::runGuarded(
+        [this] { StatusBar1->setGeometry(0, height() - StatusBar1->height(), width(), StatusBar1->height()); });
 }
 
 bool TFormMain::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == GroupBoxImage || watched == Image2) && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        platform::guarded([this] { gointoweb(); })();
+        platform::runGuarded([this] { gointoweb(); });
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -1,5 +1,7 @@
 #include "platform/Canvas.h"
 
+#include "platform/Guard.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -65,14 +67,16 @@ void Canvas::clear()
 
 void Canvas::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.drawImage(0, 0, picture);
+    runGuarded([this] {
+        QPainter painter(this);
+        painter.drawImage(0, 0, picture);
+    });
 }
 
 void Canvas::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    fitPicture();
+    runGuarded([this] { fitPicture(); });
 }
 
 void Canvas::fitPicture()
@@ -90,17 +94,20 @@ void Canvas::fitPicture()
 
 void Canvas::mousePressEvent(QMouseEvent *event)
 {
-    emit mousePressed(event->button(), event->position().toPoint().x(), event->position().toPoint().y());
+    const QPoint at = event->position().toPoint();
+    runGuarded([&] { emit mousePressed(event->button(), at.x(), at.y()); });
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent *event)
 {
-    emit mouseMoved(event->buttons(), event->position().toPoint().x(), event->position().toPoint().y());
+    const QPoint at = event->position().toPoint();
+    runGuarded([&] { emit mouseMoved(event->buttons(), at.x(), at.y()); });
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent *event)
 {
-    emit mouseReleased(event->button(), event->position().toPoint().x(), event->position().toPoint().y());
+    const QPoint at = event->position().toPoint();
+    runGuarded([&] { emit mouseReleased(event->button(), at.x(), at.y()); });
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/EditCombo.h"
 
+#include "platform/Guard.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QEvent>
@@ -23,10 +25,11 @@ protected:
     bool event(QEvent *event) override
     {
         if ((event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod) && completer()
-            && !completer()->model()) {
-            completer()->setModel(combo->model());
-            completer()->setCompletionColumn(combo->modelColumn());
-        }
+            && !completer()->model())
+            runGuarded([this] {
+                completer()->setModel(combo->model());
+                completer()->setCompletionColumn(combo->modelColumn());
+            });
         return QLineEdit::event(event);
     }
 
@@ -53,13 +56,14 @@ EditCombo::EditCombo(QWidget *parent) : QComboBox(parent)
 void EditCombo::showPopup()
 {
     // setEditable lets a list in the popup style scroll with a bar.
-    if (!listPrepared) {
-        listPrepared = true;
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this))
-            view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    }
+    if (!listPrepared)
+        runGuarded([this] {
+            listPrepared = true;
+            QStyleOptionComboBox option;
+            initStyleOption(&option);
+            if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this))
+                view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        });
     QComboBox::showPopup();
 }
 

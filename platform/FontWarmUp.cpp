@@ -4,6 +4,8 @@
 
 #include <locale.h>
 
+#include <system_error>
+
 namespace platform {
 
 namespace {
@@ -28,7 +30,15 @@ void readConfiguration()
 
 } // namespace
 
-FontWarmUp::FontWarmUp() : thread(readConfiguration) {}
+FontWarmUp::FontWarmUp()
+{
+    // A system at its limit of threads refuses this one: the program starts
+    // all the same, and Qt reads the configuration at its first text.
+    try {
+        thread = std::thread(readConfiguration);
+    } catch (const std::system_error &) {
+    }
+}
 
 void FontWarmUp::wait()
 {

@@ -1,7 +1,6 @@
 #include "platform/GuardedApplication.h"
 
-#include "platform/Dialogs.h"
-#include "platform/PlatformError.h"
+#include "platform/Guard.h"
 
 #include <exception>
 
@@ -14,7 +13,7 @@ bool GuardedApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
-        showException(exceptionMessage(error));
+        reportException(error);
     }
     return false;
 }

@@ -4,12 +4,12 @@
 
 namespace platform {
 
-// The application whose event delivery is the last guard: an exception that
-// leaves any event handler, of a connection or of a widget's own event
-// function, is shown in the exception box and the program goes on, as the
-// original platform's message loop did. Handlers are guarded where they are
-// connected as well (platform::guarded), so that an exception normally never
-// unwinds through Qt's frames; this catches what escapes all the same.
+// The application whose event delivery is the last resort: an exception that
+// leaves any event handler is reported like one of a guarded handler
+// (platform::reportException) and the program goes on. Our handlers and event
+// functions run their own program logic guarded (platform::runGuarded), so
+// that nothing of the program unwinds through Qt's frames; this catches what
+// escapes all the same, a connection made without the guard among it.
 class GuardedApplication : public QApplication {
 public:
     GuardedApplication(int &argc, char **argv);

@@ -1,5 +1,7 @@
 #include "platform/StatusBar.h"
 
+#include "platform/Guard.h"
+
 namespace platform {
 
 StatusBar::StatusBar(QWidget *parent) : QWidget(parent)
@@ -35,7 +37,7 @@ void StatusBar::setPanelText(int index, const QString &text)
 void StatusBar::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    placePanels();
+    runGuarded([this] { placePanels(); });
 }
 
 void StatusBar::placePanels()

@@ -1,6 +1,7 @@
 // The font configuration read ahead on a thread while the main thread changes
 // the process locale, as the application's constructor does: the numbers of
-// the configuration must still parse.
+// the configuration must still parse. A thread that cannot start leaves the
+// reading to Qt.
 
 #include "platform/FontWarmUp.h"
 
@@ -16,13 +17,16 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <locale.h>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -126,7 +130,21 @@ bool buildCommaLocale(const QString &folder)
     _exit(parsed ? 0 : 1);
 }
 
+// Set on a thread, makes the next thread it starts fail to start, as a system
+// at its limit of threads does.
+thread_local bool refuseNextThread = false;
+
 } // namespace
+
+extern "C" int pthread_create(pthread_t *thread, const pthread_attr_t *attributes, void *(*start)(void *),
+                              void *argument) noexcept
+{
+    static const auto real = reinterpret_cast<int (*)(pthread_t *, const pthread_attr_t *, void *(*)(void *),
+                                                      void *)>(dlsym(RTLD_NEXT, "pthread_create"));
+    if (std::exchange(refuseNextThread, false))
+        return EAGAIN;
+    return real(thread, attributes, start, argument);
+}
 
 // fontconfig takes the decimal point from localeconv() before it parses with
 // strtod; this one lets the test change the locale between the two.
@@ -152,4 +170,14 @@ TEST(FontWarmUp, ParsesTheConfigurationsNumbersWhileTheProcessLocaleChanges)
                   "</match></fontconfig>\n"));
     EXPECT_EXIT(readConfigurationWhileTheLocaleChanges(folder.path()), testing::ExitedWithCode(0),
                 "size 1.5 set");
+}
+
+TEST(FontWarmUp, WithoutAThreadTheProgramStartsWithoutTheWarmUp)
+{
+    refuseNextThread = true;
+    EXPECT_NO_THROW({
+        platform::FontWarmUp fonts;
+        fonts.wait();
+    });
+    EXPECT_FALSE(refuseNextThread) << "no thread was asked for";
 }

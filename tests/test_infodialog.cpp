@@ -10,10 +10,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <stdexcept>
 
 void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
@@ -343,6 +346,67 @@ TEST_F(InfoCompare, ACancelledOrUnreadableFileLeavesBothMemosEmpty)
     EXPECT_EQ(dialogs.exceptions().size(), 1u);
     EXPECT_TRUE(dialog->eepromLines().isEmpty());
     EXPECT_TRUE(dialog->romLines().isEmpty());
+}
+
+namespace {
+
+// Makes the memo fail whenever it takes text (clearing it still works), as
+// a memo out of memory would; for as long as it lives.
+class FailingMemo {
+public:
+    explicit FailingMemo(QPlainTextEdit *memo)
+        : connection(QObject::connect(memo, &QPlainTextEdit::textChanged, [memo] {
+              if (!memo->document()->isEmpty())
+                  throw std::runtime_error("Memo voll");
+          }))
+    {
+    }
+    ~FailingMemo() { QObject::disconnect(connection); }
+    FailingMemo(const FailingMemo &) = delete;
+    FailingMemo &operator=(const FailingMemo &) = delete;
+
+private:
+    QMetaObject::Connection connection;
+};
+
+} // namespace
+
+TEST_F(InfoCompare, AMemoThatFailsToTakeTheComparisonIsShownAndTheDialogGoesOn)
+{
+    dialog->show();
+    {
+        const FailingMemo failing(dialog->Memo3a);
+        dialogs.answerOpen(loaded).expectException();
+        dialog->btn_compare->click();
+        EXPECT_EQ(dialogs.exceptions(), std::vector<QString>{"Memo voll"});
+        for (int pass = 0; pass < 10; ++pass)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.exceptions().size(), 1u);
+    }
+    compareWith(loaded);
+    EXPECT_EQ(dialog->romLines(), kNoDifferencesRom);
+    EXPECT_EQ(dialog->eepromLines(), kNoDifferencesEe);
+}
+
+TEST_F(InfoCompare, ABlockThatFailsToGoInShowsOneBoxAndEndsTheFilling)
+{
+    const QString many = writeTextFile(path("many.hex"), manyDifferences());
+    dialog->show();
+    compareWith(many);
+    ASSERT_LT(dialog->Memo3a->document()->blockCount(), manyDifferencesRomLines().size());
+    {
+        // The event loop would tick on into the same fault, a box per tick.
+        const FailingMemo failing(dialog->Memo3a);
+        dialogs.expectException();
+        for (int pass = 0; pass < 100; ++pass)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.exceptions(), std::vector<QString>{"Memo voll"});
+    }
+    // The dialog goes on: a new comparison fills the memo.
+    compareWith(loaded);
+    for (int pass = 0; pass < 10; ++pass)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->Memo3a->toPlainText().split('\n'), kNoDifferencesRom);
 }
 
 using InfoButton = MainWindowTest;

@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QFontDatabase>
-#include <QScopeGuard>
 
 TfrmInfo *frmInfo = nullptr;
 
@@ -58,7 +57,12 @@ TfrmInfo::TfrmInfo(QWidget *owner) : QDialog(owner)
 
 void TfrmInfo::fill()
 {
-    const auto shown = qScopeGuard([this] { publishMemos(); });
+    fillMemos();
+    publishMemos();
+}
+
+void TfrmInfo::fillMemos()
+{
     if (!FormMain)
         return;
     TFormMain &image = *FormMain;
@@ -88,7 +92,12 @@ void TfrmInfo::fill()
 
 void TfrmInfo::btn_compareClick()
 {
-    const auto shown = qScopeGuard([this] { publishMemos(); });
+    compare();
+    publishMemos();
+}
+
+void TfrmInfo::compare()
+{
     eepromMemo->clear();
     romMemo->clear();
     EeDiffCount = 0;
@@ -200,7 +209,7 @@ void TfrmInfo::publishMemos()
 void TfrmInfo::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    platform::guarded([this] { publishMemos(); })();
+    platform::runGuarded([this] { publishMemos(); });
 }
 
 void TfrmInfo::btn_closeClick() { close(); }

@@ -43,10 +43,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // A fill and a comparison publish their memos once their lists end,
+    // wherever they end, also early; not from a destructor, so that an error
+    // while the memos take their text reaches the handler's guard. After an
+    // exception the lists show from the event loop.
     void fill();
-    // Whichever way a fill or a comparison of the shown dialog ends, the
-    // memos show the first block of what it listed at once; the rest follows
-    // from the event loop.
+    void fillMemos();
+    void compare();
+    // The memos of the shown dialog show the first block of what was listed
+    // at once; the rest follows from the event loop.
     void publishMemos();
 
     // Belong to their memos.

@@ -37,12 +37,23 @@ void MemoLines::publish()
 {
     if (taken < pending.size())
         putBlock();
-    if (taken < pending.size() && !filling.isActive())
+    fillOn();
+}
+
+void MemoLines::fillOn()
+{
+    if (taken == pending.size())
+        filling.stop();
+    else if (!filling.isActive())
         filling.start(0, this);
 }
 
 void MemoLines::putBlock()
 {
+    // A block that fails ends the filling: its box runs the event loop,
+    // whose next tick would fail again and open a box inside the last one's
+    // loop. Whoever puts a block in resumes the filling once it went in.
+    filling.stop();
     // The block ends at a line break, before the line after its last.
     qsizetype end = taken;
     for (int line = 0; line < BlockLines && end >= 0; ++line)
@@ -56,7 +67,6 @@ void MemoLines::putBlock()
     if (taken == pending.size()) {
         pending.clear();
         taken = 0;
-        filling.stop();
     }
 }
 
@@ -64,12 +74,11 @@ void MemoLines::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() != filling.timerId())
         return QObject::timerEvent(event);
-    platform::guarded([this] {
+    platform::runGuarded([this] {
         if (taken < pending.size())
             putBlock();
-        else
-            filling.stop();
-    })();
+        fillOn();
+    });
 }
 
 QStringList MemoLines::lines()

@@ -38,6 +38,8 @@ protected:
 
 private:
     void putBlock();
+    // The filling ticks while lines wait, and only then.
+    void fillOn();
 
     QPlainTextEdit *memo;
     int count = 0;
