@@ -779,3 +779,358 @@ INSTANTIATE_TEST_SUITE_P(Pages, EditWalk, ::testing::ValuesIn(walkCases()),
                          });
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// Sequences that went wrong when trying the program, with the values worked
+// out by hand.
+
+namespace
+{
+
+std::string text(const QLineEdit *edit) { return edit->text().toStdString(); }
+
+// Clears the edit from its end and types the text, key by key.
+void retype(QLineEdit *edit, const char *typed)
+{
+    clickIntoEnd(edit);
+    while (!edit->text().isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, typed);
+}
+
+ServoImage servoCounts(int variant, int count1, int count2)
+{
+    ServoImage image = patternedServoImage(variant);
+    image.entry(1, 101) = static_cast<std::uint8_t>(count1);
+    image.entry(2, 101) = static_cast<std::uint8_t>(count2);
+    return image;
+}
+
+const char *const kRangeBox = "Ungültige Eingabe.\nZugelassen sind nur Zahlen im Werte-Bereich 1..255";
+
+} // namespace
+
+// "0" in the extras row asks its range box; once the box is closed no
+// window is active. "HEX laden" then shows the new file's byte, and the
+// save writes it.
+TEST_F(EditState, AfterTheRangeBoxTheLoadedFileShows)
+{
+    enum class Then { Nothing, OtherWindowStays, OtherWindowClosed };
+    for (const Then then : {Then::Nothing, Then::OtherWindowStays, Then::OtherWindowClosed}) {
+        SCOPED_TRACE(testing::Message() << "then " << static_cast<int>(then));
+        loadShown(variantImage(0x69).eeprom(0x20, 40));
+        TFrameZusatz &page = *window->FrameZusatz1;
+        QLineEdit *row = page.ParamEdit[0];
+        ASSERT_EQ(text(row), "40");
+        clickIntoEnd(row);
+        QString boxText;
+        {
+            platform::QtDialogs realBoxes;
+            platform::installDialogs(&realBoxes);
+            const ModalDialogCloser escape([&](QDialog *dialog) {
+                if (auto *box = qobject_cast<QMessageBox *>(dialog))
+                    boxText = box->text();
+            });
+            QTest::keyClick(row, Qt::Key_Home);
+            QTest::keyClick(row, Qt::Key_Delete);
+            platform::installDialogs(&dialogs);
+        }
+        EXPECT_EQ(boxText, QString::fromUtf8(kRangeBox));
+        EXPECT_EQ(text(row), "0");
+        if (then != Then::Nothing)
+            showOther();
+        if (then == Then::OtherWindowClosed)
+            closeOther();
+        EXPECT_NE(QApplication::activeWindow(), window.get());
+
+        loadByButton(variantImage(0x69).eeprom(0x20, 77));
+        EXPECT_EQ(text(row), "77");
+        // 77 half seconds.
+        EXPECT_EQ(page.ParamSecondsLabel[0]->text().toStdString(), "(38.5 sec.)");
+        EXPECT_EQ(save(false).ee(0x20), 77);
+        closeOther();
+        activateMain();
+        EXPECT_EQ(text(row), "77");
+    }
+}
+
+// The count typed down to "2", then "Kurve 2" clicked while another window
+// is active (or none): the edit shows curve 2's count, and a later file its
+// own.
+TEST_F(EditState, ACurveClickedFromAnotherWindowShowsItsCount)
+{
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "other window closed" : "other window active");
+        loadShown(servoCounts(0xD3, 20, 40).build());
+        TFrameMorv &servo = *window->FrameMorv1;
+        QTest::mouseClick(servo.servo_rad_a1, Qt::LeftButton);
+        QLineEdit *count = servo.edt_Anzahl;
+        ASSERT_EQ(text(count), "20");
+        clickIntoEnd(count);
+        QTest::keyClick(count, Qt::Key_Backspace);
+        ASSERT_EQ(text(count), "2");
+        showOther();
+        if (closed)
+            closeOther();
+
+        QTest::mouseClick(servo.servo_rad_a2, Qt::LeftButton);
+        EXPECT_EQ(text(count), "40");
+        loadByButton(servoCounts(0xD3, 9, 7).build());
+        ASSERT_TRUE(servo.servo_rad_a2->isChecked()) << "the curve chosen stays";
+        EXPECT_EQ(text(count), "7");
+        closeOther();
+        activateMain();
+        EXPECT_EQ(text(count), "7");
+        EXPECT_EQ(lowByte(save(false), 0x580 + 101), 7);
+    }
+}
+
+// Text dropped on an edit without the focus: the edit shows what its
+// handler stored, and later what discarding, another curve or address, or
+// a new file brings.
+TEST_F(EditState, ADroppedTextGivesWayToTheStoredValue)
+{
+    struct FollowUp {
+        const char *name;
+        std::function<void()> act;
+        const char *shown;
+    };
+    struct DropCase {
+        const char *name;
+        HexBuilder image;
+        std::function<QLineEdit *()> edit;
+        QAbstractButton *first; // selects the first curve or address, if any
+        const char *dropped;
+        const char *shownAfterDrop;
+        std::vector<FollowUp> then;
+    };
+    auto click = [](QAbstractButton *button) { return [button] { QTest::mouseClick(button, Qt::LeftButton); }; };
+    auto load = [this](HexBuilder hex) { return [this, hex] { loadByButton(hex); }; };
+    TFrameMorv &servo = *window->FrameMorv1;
+    TFrameBlinkmuster &blink = *window->FrameBlinkmuster1;
+    TFrameBlinkmuster_led &led = *window->FrameBlinkmuster_led1;
+
+    ServoImage servo11 = servoCounts(0xD3, 11, 40); // stretches 5 and 10
+    ServoImage servo33 = servoCounts(0xD3, 33, 40);
+    servo33.entry(1, 102) = 7;
+    ServoImage threshold10 = patternedServoImage(0x1D2);
+    threshold10.threshold = 10;
+    blinkfixtures::Table blink10 = blinkfixtures::sampleTable(); // address 2: 20, 25; address 4: 5, 200
+    blink10[53] = 10;
+    blink10[54] = 25;
+    blinkfixtures::Table blink12 = blink10;
+    blink12[53] = 12;
+    blink12[54] = 30;
+    auto ledImage = [](int count, int stretch) {
+        return LedBlinkImage(0xDD).block(1, count, stretch, 0, 0xF1, 0x3F).block(2, 30, 50, 0, 0xF1, 0x3F).builder();
+    };
+
+    const std::vector<DropCase> cases{
+        // "111" is stored as 100.
+        {"servo count", servo11.build(), [&] { return servo.edt_Anzahl; }, servo.servo_rad_a1, "1", "100",
+         {{"verwerfen", click(servo.servo_btn_verwerfen), "11"},
+          {"Kurve 2", click(servo.servo_rad_a2), "40"},
+          {"new file", load(servo33.build()), "33"}}},
+        {"servo stretch", servo11.build(), [&] { return servo.edt_stretch; }, servo.servo_rad_a1, "1", "15",
+         {{"verwerfen", click(servo.servo_btn_verwerfen), "5"},
+          {"Kurve 2", click(servo.servo_rad_a2), "10"},
+          {"new file", load(servo33.build()), "7"}}},
+        // "210" is stored as 127, at once in the image: discarding keeps it.
+        {"threshold", threshold10.build(), [&] { return servo.edt_morvex_schwelle; }, servo.servo_rad_a1, "2",
+         "127",
+         {{"verwerfen", click(servo.servo_btn_verwerfen), "127"},
+          {"Kurve 2", click(servo.servo_rad_a2), "127"},
+          {"new file", load(threshold10.build()), "10"}}},
+        // "110" is stored as 50.
+        {"4-output count", blinkfixtures::blinkImage(blink10), [&] { return blink.blinkmuster_edt_Anzahl; },
+         blink.blinkmuster_rad_a1, "1", "50",
+         {{"verwerfen", click(blink.blinkmuster_btn_verwerfen), "10"},
+          {"Adresse 2", click(blink.blinkmuster_rad_a2), "20"},
+          {"new file", load(blinkfixtures::blinkImage(blink12)), "12"}}},
+        {"4-output stretch", blinkfixtures::blinkImage(blink10), [&] { return blink.blinkmuster_edt_stretch; },
+         blink.blinkmuster_rad_a1, "1", "125",
+         {{"verwerfen", click(blink.blinkmuster_btn_verwerfen), "25"},
+          {"Adresse 4", click(blink.blinkmuster_rad_a4), "200"},
+          {"new file", load(blinkfixtures::blinkImage(blink12)), "30"}}},
+        // "110" is stored as 100.
+        {"10-output count", ledImage(10, 20), [&] { return led.led_blinkmuster_edt_Anzahl; },
+         led.led_blinkmuster_rad_a1, "1", "100",
+         {{"verwerfen", click(led.led_blinkmuster_btn_verwerfen), "10"},
+          {"Adresse 2", click(led.led_blinkmuster_rad_a2), "30"},
+          {"new file", load(ledImage(44, 9)), "44"}}},
+        {"10-output stretch", ledImage(10, 20), [&] { return led.led_blinkmuster_edt_stretch; },
+         led.led_blinkmuster_rad_a1, "1", "120",
+         {{"verwerfen", click(led.led_blinkmuster_btn_verwerfen), "20"},
+          {"Adresse 2", click(led.led_blinkmuster_rad_a2), "50"},
+          {"new file", load(ledImage(44, 9)), "9"}}},
+        {"CV row", variantImage(0x4400).eeprom(0x68, 99), [this] { return window->FrameRegister1->CvEdit[5]; },
+         nullptr, "1", "199", {{"new file", load(variantImage(0x4400).eeprom(0x68, 3)), "3"}}},
+        {"extras row", variantImage(0x69).eeprom(0x20, 40), [this] { return window->FrameZusatz1->ParamEdit[0]; },
+         nullptr, "1", "140", {{"new file", load(variantImage(0x69).eeprom(0x20, 40)), "40"}}},
+    };
+    for (const DropCase &c : cases) {
+        for (const FollowUp &then : c.then) {
+            SCOPED_TRACE(testing::Message() << c.name << ", then " << then.name);
+            loadShown(c.image);
+            if (c.first)
+                QTest::mouseClick(c.first, Qt::LeftButton);
+            QLineEdit *edit = c.edit();
+            ASSERT_NE(window->focusWidget(), edit);
+            drop(edit, c.dropped);
+            EXPECT_EQ(text(edit), c.shownAfterDrop);
+            then.act();
+            EXPECT_EQ(text(edit), then.shown);
+        }
+    }
+}
+
+// A number typed beyond what the page keeps, then the edit's own arrow at
+// the end of its range: the text the arrow sets may be the one typed, yet
+// the edit shows what is stored, and so does the file.
+TEST_F(EditState, AnArrowAtItsEndShowsTheStoredValue)
+{
+    struct ArrowCase {
+        const char *name;
+        HexBuilder image;
+        std::function<QLineEdit *()> edit;
+        std::function<platform::UpDown *()> arrows;
+        std::function<QPushButton *()> apply;
+        const char *typed;
+        bool up;
+        const char *shown;
+        std::function<int(const WrittenHex &)> saved;
+        int savedValue;
+    };
+    TFrameMorv &servo = *window->FrameMorv1;
+    TFrameBlinkmuster_led &led = *window->FrameBlinkmuster_led1;
+    auto servoCount = [&] { return servo.edt_Anzahl; };
+    auto servoArrows = [&] { return servo.UpDown1; };
+    auto servoApply = [&] { return servo.servo_btn_uebernehmen; };
+    auto countByte = [](const WrittenHex &h) { return lowByte(h, 0x500 + 101); };
+    ServoImage threshold10 = patternedServoImage(0x1D2);
+    threshold10.threshold = 10;
+    const HexBuilder servo20 = servoCounts(0xD3, 20, 40).build();
+
+    const std::vector<ArrowCase> cases{
+        // The arrows end at 200, the record keeps at most 100.
+        {"servo count 200, up", servo20, servoCount, servoArrows, servoApply, "200", true, "100", countByte, 100},
+        {"servo count 200, down", servo20, servoCount, servoArrows, servoApply, "200", false, "100", countByte, 100},
+        {"servo count 150, up", servo20, servoCount, servoArrows, servoApply, "150", true, "100", countByte, 100},
+        // The threshold keeps at most 127.
+        {"threshold 200, up", threshold10.build(), [&] { return servo.edt_morvex_schwelle; },
+         [&] { return servo.UpDown4; }, servoApply, "200", true, "127",
+         [](const WrittenHex &h) { return h.ee(0x30); }, 127},
+        // This firmware's stretch keeps at most 200; the arrows run to 30000.
+        {"10-output stretch 30000, up", LedBlinkImage(0xDD).builder(), [&] { return led.led_blinkmuster_edt_stretch; },
+         [&] { return led.UpDown10; }, [&] { return led.led_blinkmuster_btn_uebernehmen; }, "30000", true, "200",
+         [](const WrittenHex &h) { return lowByte(h, 0x300 + 102); }, 200},
+    };
+    for (const ArrowCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        loadShown(c.image);
+        QLineEdit *edit = c.edit();
+        retype(edit, c.typed);
+        ASSERT_EQ(text(edit), c.typed);
+        clickArrow(c.arrows(), c.up);
+        EXPECT_EQ(text(edit), c.shown) << "after the arrow";
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(text(edit), c.shown) << "after Return";
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_NE(window->focusWidget(), edit);
+        EXPECT_EQ(text(edit), c.shown) << "after Tab";
+        const WrittenHex saved = save(c.apply()->isEnabled());
+        EXPECT_EQ(c.saved(saved), c.savedValue);
+        EXPECT_EQ(text(edit), c.shown) << "after the save";
+    }
+}
+
+// "11a" in the servo count asks its box; the stretch's arrow then fills the
+// page while the count is still typed in; Tab ends the editing and the
+// count shows the 11 stored.
+TEST_F(EditState, ATextThatIsNoNumberGivesWayToTheStoredCount)
+{
+    ServoImage image = servoCounts(0xD3, 11, 40);
+    image.entry(1, 102) = 5;
+    loadShown(image.build());
+    TFrameMorv &servo = *window->FrameMorv1;
+    clickIntoEnd(servo.edt_Anzahl);
+    dialogs.answerMessage(MsgButton::Cancel);
+    QTest::keyClicks(servo.edt_Anzahl, "a");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(text(servo.edt_Anzahl), "11a");
+
+    clickArrow(servo.UpDown2, true);
+    EXPECT_EQ(text(servo.edt_stretch), "6");
+    EXPECT_EQ(window->focusWidget(), servo.edt_Anzahl) << "the arrows take no focus";
+    EXPECT_EQ(text(servo.edt_Anzahl), "11a") << "the user still types in the count";
+
+    QTest::keyClick(servo.edt_Anzahl, Qt::Key_Tab);
+    EXPECT_EQ(text(servo.edt_Anzahl), "11");
+    EXPECT_EQ(text(servo.edt_stretch), "6");
+    const WrittenHex saved = save(true);
+    EXPECT_EQ(lowByte(saved, 0x500 + 101), 11);
+    EXPECT_EQ(lowByte(saved, 0x500 + 102), 6);
+}
+
+// A real warning box takes the focus while it shows; when the window has it
+// back the user goes on typing at the cursor, and editing ends as usual.
+TEST_F(EditState, ARealBoxEndsNothing)
+{
+    struct BoxCase {
+        const char *name;
+        HexBuilder image;
+        std::function<QLineEdit *()> edit;
+        std::vector<int> keysToBox; // Qt keys, or characters
+        const char *box;
+        const char *typedAtBox;
+        int cursorAtBox;
+        std::vector<int> keysAfter;
+        const char *typedAfter;
+        int endKey;
+        const char *shown;
+    };
+    const std::vector<BoxCase> cases{
+        // "115" is stored as 100.
+        {"servo count", servoCounts(0xD3, 11, 40).build(), [this] { return window->FrameMorv1->edt_Anzahl; },
+         {'a'}, "Ungültige Eingabe.\nZugelassen sind nur Zahlen im Werte-Bereich 1..100", "11a", 3,
+         {Qt::Key_Backspace, '5'}, "115", Qt::Key_Return, "100"},
+        // "997" is stored as 255.
+        {"CV row", variantImage(0x4400).eeprom(0x68, 99), [this] { return window->FrameRegister1->CvEdit[5]; },
+         {'a'}, "Ungültige Eingabe.\nZugelassen sind nur Zahlen", "99a", 3, {Qt::Key_Backspace, '7'}, "997",
+         Qt::Key_Tab, "255"},
+        {"extras row", variantImage(0x69).eeprom(0x20, 40), [this] { return window->FrameZusatz1->ParamEdit[0]; },
+         {Qt::Key_Home, Qt::Key_Delete}, kRangeBox, "0", 0, {'6'}, "60", Qt::Key_Enter, "60"},
+    };
+    auto press = [](QLineEdit *edit, const std::vector<int> &keys) {
+        for (const int k : keys)
+            pressKey(edit, k, k < 128 ? QChar(k) : QChar());
+    };
+    for (const BoxCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        loadShown(c.image);
+        QLineEdit *edit = c.edit();
+        clickIntoEnd(edit);
+        QString boxText;
+        {
+            platform::QtDialogs realBoxes;
+            platform::installDialogs(&realBoxes);
+            const ModalDialogCloser escape([&](QDialog *dialog) {
+                if (auto *box = qobject_cast<QMessageBox *>(dialog))
+                    boxText = box->text();
+            });
+            press(edit, c.keysToBox);
+            platform::installDialogs(&dialogs);
+        }
+        EXPECT_EQ(boxText, QString::fromUtf8(c.box));
+        EXPECT_EQ(window->focusWidget(), edit);
+        EXPECT_EQ(text(edit), c.typedAtBox);
+        activateMain();
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(text(edit), c.typedAtBox);
+        EXPECT_EQ(edit->cursorPosition(), c.cursorAtBox);
+        press(edit, c.keysAfter);
+        EXPECT_EQ(text(edit), c.typedAfter);
+        QTest::keyClick(edit, static_cast<Qt::Key>(c.endKey));
+        EXPECT_EQ(text(edit), c.shown);
+    }
+}
