@@ -728,7 +728,9 @@ private:
         if (typing)
             return "";
         QPushButton *apply = spec->apply ? spec->apply(*window) : nullptr;
-        const WrittenHex hex = save(apply && apply->isEnabled());
+        const bool asks = apply && apply->isEnabled();
+        boxes += asks ? 1 : 0; // the question about the unapplied edits
+        const WrittenHex hex = save(asks);
         observeFocus();
         for (const EditSpec *e : shownEdits())
             EXPECT_EQ(e->saved(hex, *window), e->stored(*window)) << e->name << " saved";
