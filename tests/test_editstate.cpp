@@ -21,17 +21,14 @@
 #include "pages/Frame_morv.h"
 #include "pages/Frame_register.h"
 #include "pages/Frame_zusatz.h"
-#include "platform/QtDialogs.h"
 #include "platform/UpDown.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -164,6 +161,15 @@ HexBuilder randomServo(int variant, std::mt19937 &rng)
     return image.build();
 }
 
+// The buttons the walk clicks, each control in turn.
+std::vector<ButtonOf> eachOf(int count, std::function<std::vector<QAbstractButton *>(TFormMain &)> controls)
+{
+    std::vector<ButtonOf> buttons;
+    for (int i = 0; i < count; ++i)
+        buttons.push_back([controls, i](TFormMain &w) { return controls(w)[i]; });
+    return buttons;
+}
+
 PageSpec servoPage(const char *name, int variant)
 {
     auto morv = [](TFormMain &w) -> TFrameMorv & { return *w.FrameMorv1; };
@@ -182,19 +188,39 @@ PageSpec servoPage(const char *name, int variant)
          [](const WrittenHex &h, TFormMain &) { return h.ee(0x30); }, 0, -1,
          [=](TFormMain &w) { return morv(w).UpDown4; }, 1, 200, 0, 127},
     };
-    page.buttons = {
-        [=](TFormMain &w) { return morv(w).servo_rad_a1; }, [=](TFormMain &w) { return morv(w).servo_rad_a2; },
-        [=](TFormMain &w) { return morv(w).servo_rad_a3; }, [=](TFormMain &w) { return morv(w).servo_rad_a4; },
-        [=](TFormMain &w) { return morv(w).servo_btn_verwerfen; },
-        [=](TFormMain &w) { return morv(w).servo_btn_uebernehmen; },
-    };
+    page.buttons = eachOf(6, [=](TFormMain &w) -> std::vector<QAbstractButton *> {
+        TFrameMorv &p = morv(w);
+        return {p.servo_rad_a1,        p.servo_rad_a2, p.servo_rad_a3, p.servo_rad_a4,
+                p.servo_btn_verwerfen, p.servo_btn_uebernehmen};
+    });
     page.apply = [=](TFormMain &w) { return morv(w).servo_btn_uebernehmen; };
     return page;
+}
+
+// An edit of a blink page: an entry of the working copy's selected block,
+// which the file holds in the low byte of program word 0x300 + block base
+// + entry.
+EditSpec tableEdit(const char *name, std::function<QLineEdit *(TFormMain &)> edit,
+                   std::function<int(TFormMain &, int)> table, std::function<int(TFormMain &)> base, int entry,
+                   std::function<platform::UpDown *(TFormMain &)> arrows, int arrowMax, int storeMax)
+{
+    EditSpec spec;
+    spec.name = name;
+    spec.edit = std::move(edit);
+    spec.stored = [table, base, entry](TFormMain &w) { return table(w, base(w) + entry); };
+    spec.saved = [base, entry](const WrittenHex &h, TFormMain &w) { return lowByte(h, 0x300 + base(w) + entry); };
+    spec.arrows = std::move(arrows);
+    spec.arrowMin = 1;
+    spec.arrowMax = arrowMax;
+    spec.storeMin = 1;
+    spec.storeMax = storeMax;
+    return spec;
 }
 
 PageSpec blinkPage()
 {
     auto blink = [](TFormMain &w) -> TFrameBlinkmuster & { return *w.FrameBlinkmuster1; };
+    auto table = [=](TFormMain &w, int entry) { return blink(w).BlinkTable[entry]; };
     PageSpec page{"4-output blink",
                   [](std::mt19937 &rng) {
                       blinkfixtures::Table table = blinkfixtures::sampleTable();
@@ -208,23 +234,16 @@ PageSpec blinkPage()
                   {},
                   {}};
     page.edits = {
-        {"4-output count", [=](TFormMain &w) { return blink(w).blinkmuster_edt_Anzahl; },
-         [=](TFormMain &w) { return blink(w).BlinkTable[blinkBase(w) + 53]; },
-         [](const WrittenHex &h, TFormMain &w) { return lowByte(h, 0x300 + blinkBase(w) + 53); }, 0, -1,
-         [=](TFormMain &w) { return blink(w).UpDown3; }, 1, 50, 1, 50},
-        {"4-output stretch", [=](TFormMain &w) { return blink(w).blinkmuster_edt_stretch; },
-         [=](TFormMain &w) { return blink(w).BlinkTable[blinkBase(w) + 54]; },
-         [](const WrittenHex &h, TFormMain &w) { return lowByte(h, 0x300 + blinkBase(w) + 54); }, 0, -1,
-         [=](TFormMain &w) { return blink(w).UpDown4; }, 1, 200, 1, 200},
+        tableEdit("4-output count", [=](TFormMain &w) { return blink(w).blinkmuster_edt_Anzahl; }, table, blinkBase,
+                  53, [=](TFormMain &w) { return blink(w).UpDown3; }, 50, 50),
+        tableEdit("4-output stretch", [=](TFormMain &w) { return blink(w).blinkmuster_edt_stretch; }, table,
+                  blinkBase, 54, [=](TFormMain &w) { return blink(w).UpDown4; }, 200, 200),
     };
-    page.buttons = {
-        [=](TFormMain &w) { return blink(w).blinkmuster_rad_a1; },
-        [=](TFormMain &w) { return blink(w).blinkmuster_rad_a2; },
-        [=](TFormMain &w) { return blink(w).blinkmuster_rad_a3; },
-        [=](TFormMain &w) { return blink(w).blinkmuster_rad_a4; },
-        [=](TFormMain &w) { return blink(w).blinkmuster_btn_verwerfen; },
-        [=](TFormMain &w) { return blink(w).blinkmuster_btn_uebernehmen; },
-    };
+    page.buttons = eachOf(6, [=](TFormMain &w) -> std::vector<QAbstractButton *> {
+        TFrameBlinkmuster &p = blink(w);
+        return {p.blinkmuster_rad_a1, p.blinkmuster_rad_a2, p.blinkmuster_rad_a3, p.blinkmuster_rad_a4,
+                p.blinkmuster_btn_verwerfen, p.blinkmuster_btn_uebernehmen};
+    });
     page.apply = [=](TFormMain &w) { return blink(w).blinkmuster_btn_uebernehmen; };
     return page;
 }
@@ -232,6 +251,7 @@ PageSpec blinkPage()
 PageSpec ledBlinkPage()
 {
     auto led = [](TFormMain &w) -> TFrameBlinkmuster_led & { return *w.FrameBlinkmuster_led1; };
+    auto table = [=](TFormMain &w, int entry) { return led(w).BlinkTable[entry]; };
     PageSpec page{"10-output blink 0xDD",
                   [](std::mt19937 &rng) {
                       LedBlinkImage image(0xDD);
@@ -245,23 +265,16 @@ PageSpec ledBlinkPage()
     // The stretch of this firmware is the low part alone, 1..200; its
     // arrows still run to 30000.
     page.edits = {
-        {"10-output count", [=](TFormMain &w) { return led(w).led_blinkmuster_edt_Anzahl; },
-         [=](TFormMain &w) { return led(w).BlinkTable[ledBase(w) + 101]; },
-         [](const WrittenHex &h, TFormMain &w) { return lowByte(h, 0x300 + ledBase(w) + 101); }, 0, -1,
-         [=](TFormMain &w) { return led(w).UpDown9; }, 1, 100, 1, 100},
-        {"10-output stretch", [=](TFormMain &w) { return led(w).led_blinkmuster_edt_stretch; },
-         [=](TFormMain &w) { return led(w).BlinkTable[ledBase(w) + 102]; },
-         [](const WrittenHex &h, TFormMain &w) { return lowByte(h, 0x300 + ledBase(w) + 102); }, 0, -1,
-         [=](TFormMain &w) { return led(w).UpDown10; }, 1, 30000, 1, 200},
+        tableEdit("10-output count", [=](TFormMain &w) { return led(w).led_blinkmuster_edt_Anzahl; }, table, ledBase,
+                  101, [=](TFormMain &w) { return led(w).UpDown9; }, 100, 100),
+        tableEdit("10-output stretch", [=](TFormMain &w) { return led(w).led_blinkmuster_edt_stretch; }, table,
+                  ledBase, 102, [=](TFormMain &w) { return led(w).UpDown10; }, 30000, 200),
     };
-    page.buttons = {
-        [=](TFormMain &w) { return led(w).led_blinkmuster_rad_a1; },
-        [=](TFormMain &w) { return led(w).led_blinkmuster_rad_a2; },
-        [=](TFormMain &w) { return led(w).led_blinkmuster_rad_a3; },
-        [=](TFormMain &w) { return led(w).led_blinkmuster_rad_a4; },
-        [=](TFormMain &w) { return led(w).led_blinkmuster_btn_verwerfen; },
-        [=](TFormMain &w) { return led(w).led_blinkmuster_btn_uebernehmen; },
-    };
+    page.buttons = eachOf(6, [=](TFormMain &w) -> std::vector<QAbstractButton *> {
+        TFrameBlinkmuster_led &p = led(w);
+        return {p.led_blinkmuster_rad_a1, p.led_blinkmuster_rad_a2, p.led_blinkmuster_rad_a3,
+                p.led_blinkmuster_rad_a4, p.led_blinkmuster_btn_verwerfen, p.led_blinkmuster_btn_uebernehmen};
+    });
     page.apply = [=](TFormMain &w) { return led(w).led_blinkmuster_btn_uebernehmen; };
     return page;
 }
@@ -825,18 +838,10 @@ TEST_F(EditState, AfterTheRangeBoxTheLoadedFileShows)
         QLineEdit *row = page.ParamEdit[0];
         ASSERT_EQ(text(row), "40");
         clickIntoEnd(row);
-        QString boxText;
-        {
-            platform::QtDialogs realBoxes;
-            platform::installDialogs(&realBoxes);
-            const ModalDialogCloser escape([&](QDialog *dialog) {
-                if (auto *box = qobject_cast<QMessageBox *>(dialog))
-                    boxText = box->text();
-            });
+        const QString boxText = lastRealBoxText(dialogs, [row] {
             QTest::keyClick(row, Qt::Key_Home);
             QTest::keyClick(row, Qt::Key_Delete);
-            platform::installDialogs(&dialogs);
-        }
+        });
         EXPECT_EQ(boxText, QString::fromUtf8(kRangeBox));
         EXPECT_EQ(text(row), "0");
         if (then != Then::Nothing)
@@ -1112,17 +1117,7 @@ TEST_F(EditState, ARealBoxEndsNothing)
         loadShown(c.image);
         QLineEdit *edit = c.edit();
         clickIntoEnd(edit);
-        QString boxText;
-        {
-            platform::QtDialogs realBoxes;
-            platform::installDialogs(&realBoxes);
-            const ModalDialogCloser escape([&](QDialog *dialog) {
-                if (auto *box = qobject_cast<QMessageBox *>(dialog))
-                    boxText = box->text();
-            });
-            press(edit, c.keysToBox);
-            platform::installDialogs(&dialogs);
-        }
+        const QString boxText = lastRealBoxText(dialogs, [&] { press(edit, c.keysToBox); });
         EXPECT_EQ(boxText, QString::fromUtf8(c.box));
         EXPECT_EQ(window->focusWidget(), edit);
         EXPECT_EQ(text(edit), c.typedAtBox);
