@@ -453,11 +453,11 @@ protected:
         observeFocus();
         check("load");
         for (int step = 0; step < Steps && !HasFailure(); ++step) {
+            SCOPED_TRACE(testing::Message() << page.name << ", seed " << GetParam().seed << ", step " << step);
             std::string action;
             while (action.empty())
                 action = act(pick(rng, 0, 99));
             log.push_back(action);
-            SCOPED_TRACE(testing::Message() << "seed " << GetParam().seed << ", step " << step << ": " << action);
             check(action);
         }
         if (HasFailure()) {
