@@ -17,13 +17,10 @@
 #include "pages/Frame_morv.h"
 #include "pages/Frame_register.h"
 #include "pages/Frame_zusatz.h"
-#include "platform/QtDialogs.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -255,17 +252,10 @@ TEST_F(Typing, SwitchingTheCurveShowsItsStoredCount)
 TEST_F(Typing, TheRealWarningBoxDoesNotEndTheEditing)
 {
     load(variantImage(0x69).eeprom(0x20, 40));
-    platform::QtDialogs realBoxes;
-    platform::installDialogs(&realBoxes);
-    QString boxText;
-    const ModalDialogCloser escape([&](QDialog *dialog) {
-        if (auto *box = qobject_cast<QMessageBox *>(dialog))
-            boxText = box->text();
-    });
-
     QLineEdit *edit = window->FrameZusatz1->ParamEdit[0];
     focus(edit);
-    keys(edit, {press(Qt::Key_Home), press(Qt::Key_Delete)});
+    const QString boxText =
+        lastRealBoxText(dialogs, [edit] { keys(edit, {press(Qt::Key_Home), press(Qt::Key_Delete)}); });
     EXPECT_EQ(boxText, "Ungültige Eingabe.\nZugelassen sind nur Zahlen im Werte-Bereich 1..255");
     // The window system gives the window back its activation (the headless
     // platform leaves that to the test), and Qt the edit its focus.
@@ -275,7 +265,6 @@ TEST_F(Typing, TheRealWarningBoxDoesNotEndTheEditing)
     EXPECT_EQ(edit->text(), "0");
     EXPECT_EQ(edit->cursorPosition(), 0);
     keys(edit, {type("5")});
-    platform::installDialogs(&dialogs);
     EXPECT_EQ(edit->text(), "50");
     EXPECT_EQ(ee(0x20), 50);
 }

@@ -1,7 +1,10 @@
 #include "ModalDialogCloser.h"
 
+#include "platform/QtDialogs.h"
+
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 
 ModalDialogCloser::ModalDialogCloser(std::function<void(QDialog *)> seen)
 {
@@ -12,4 +15,20 @@ ModalDialogCloser::ModalDialogCloser(std::function<void(QDialog *)> seen)
         }
     });
     poll.start(10);
+}
+
+QString lastRealBoxText(platform::Dialogs &restore, const std::function<void()> &action)
+{
+    platform::QtDialogs realBoxes;
+    platform::installDialogs(&realBoxes);
+    QString text;
+    {
+        const ModalDialogCloser escape([&text](QDialog *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog))
+                text = box->text();
+        });
+        action();
+    }
+    platform::installDialogs(&restore);
+    return text;
 }
