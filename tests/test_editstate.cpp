@@ -123,6 +123,9 @@ struct EditSpec {
     int arrowMax = 0;
     int storeMin = 0;
     int storeMax = 0;
+    // Kept in the page's working copy, which reaches the file only when
+    // applied (a count the page limited while it filled stays unapplied).
+    bool workingCopy = false;
 
     // A changed text for which the handler asks a box.
     bool warns(const QString &text) const
@@ -178,11 +181,11 @@ PageSpec servoPage(const char *name, int variant)
         {"servo count", [=](TFormMain &w) { return morv(w).edt_Anzahl; },
          [=](TFormMain &w) { return morv(w).selectedRecord().count(); },
          [](const WrittenHex &h, TFormMain &w) { return lowByte(h, servoWord(w, 101)); }, 0, -1,
-         [=](TFormMain &w) { return morv(w).UpDown1; }, 1, 200, 1, 100},
+         [=](TFormMain &w) { return morv(w).UpDown1; }, 1, 200, 1, 100, true},
         {"servo stretch", [=](TFormMain &w) { return morv(w).edt_stretch; },
          [=](TFormMain &w) { return morv(w).selectedRecord().stretch(); },
          [](const WrittenHex &h, TFormMain &w) { return lowByte(h, servoWord(w, 102)); }, 0, -1,
-         [=](TFormMain &w) { return morv(w).UpDown2; }, 1, 200, 1, 200},
+         [=](TFormMain &w) { return morv(w).UpDown2; }, 1, 200, 1, 200, true},
         {"threshold", [=](TFormMain &w) { return morv(w).edt_morvex_schwelle; },
          [=](TFormMain &w) { return morv(w).X7Threshold; },
          [](const WrittenHex &h, TFormMain &) { return h.ee(0x30); }, 0, -1,
@@ -214,6 +217,7 @@ EditSpec tableEdit(const char *name, std::function<QLineEdit *(TFormMain &)> edi
     spec.arrowMax = arrowMax;
     spec.storeMin = 1;
     spec.storeMax = storeMax;
+    spec.workingCopy = true;
     return spec;
 }
 
@@ -745,8 +749,11 @@ private:
         boxes += asks ? 1 : 0; // the question about the unapplied edits
         const WrittenHex hex = save(asks);
         observeFocus();
-        for (const EditSpec *e : shownEdits())
-            EXPECT_EQ(e->saved(hex, *window), e->stored(*window)) << e->name << " saved";
+        for (const EditSpec *e : shownEdits()) {
+            if (asks || !e->workingCopy) {
+                EXPECT_EQ(e->saved(hex, *window), e->stored(*window)) << e->name << " saved";
+            }
+        }
         return "save";
     }
 
