@@ -33,8 +33,7 @@ public:
 
     void end()
     {
-        typed = false;
-        disconnect(windowFocus);
+        stopTyping();
         showStored();
     }
 
@@ -45,10 +44,22 @@ protected:
         // window's focus widget; only a move inside the window ends editing.
         if (watched == edit && event->type() == QEvent::FocusOut && typed && focusMovedOn())
             guarded([this] { end(); })();
+        // Hidden with its page, it may stay the focus widget of a window that
+        // is not active; nobody types in it, and the fill that shows the page
+        // again sets its text. Nothing stored is read here: the window hides
+        // its children also while it is destroyed.
+        if (watched == edit && event->type() == QEvent::Hide && typed)
+            stopTyping();
         return false;
     }
 
 private:
+    void stopTyping()
+    {
+        typed = false;
+        disconnect(windowFocus);
+    }
+
     bool hasWindowFocus() const { return edit->window()->focusWidget() == edit; }
 
     // Another widget of the window has the focus now. A focus cleared to

@@ -268,3 +268,25 @@ TEST_F(Typing, TheRealWarningBoxDoesNotEndTheEditing)
     EXPECT_EQ(edit->text(), "50");
     EXPECT_EQ(ee(0x20), 50);
 }
+
+// A page hidden while its edit is typed in, by a load while the window is
+// not active (the edit then stays its window's focus widget): once the page
+// shows again, its fill shows what the new image holds.
+TEST_F(Typing, AnEditHiddenWithItsPageShowsTheNextImage)
+{
+    load(servoImage(0xD3, 20, 5).build());
+    QLineEdit *count = window->FrameMorv1->edt_Anzahl;
+    focus(count);
+    keys(count, {type("0")});
+    ASSERT_EQ(count->text(), "200");
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    load(variantImage(0x69).eeprom(0x20, 40));
+    ASSERT_TRUE(count->isHidden() || !count->isVisible());
+    load(servoImage(0xD3, 7, 5).build());
+    EXPECT_EQ(count->text(), "7");
+    EXPECT_EQ(romLow(*window, 0x500 + 101), 7);
+}
