@@ -43,7 +43,7 @@ protected:
         // A box or another window taking the focus leaves the edit its
         // window's focus widget; only a move inside the window ends editing.
         if (watched == edit && event->type() == QEvent::FocusOut && typed && focusMovedOn())
-            guarded([this] { end(); })();
+            runGuarded([this] { end(); });
         // Hidden with its page, it may stay the focus widget of a window that
         // is not active; nobody types in it, and the fill that shows the page
         // again sets its text. Nothing stored is read here: the window hides
@@ -74,7 +74,7 @@ private:
     void userChangedText()
     {
         if (!hasWindowFocus()) {
-            droppedText = true;
+            changedUnfocused = true;
             return;
         }
         if (typed)
@@ -92,9 +92,9 @@ private:
 
     void afterHandler()
     {
-        if (!droppedText)
+        if (!changedUnfocused)
             return;
-        droppedText = false;
+        changedUnfocused = false;
         showStored();
     }
 
@@ -112,7 +112,7 @@ private:
     QLineEdit *edit;
     std::function<int()> storedValue;
     bool typed = false;
-    bool droppedText = false;
+    bool changedUnfocused = false;
     QMetaObject::Connection windowFocus;
 };
 
