@@ -42,8 +42,8 @@ protected:
     {
         // A box or another window taking the focus leaves the edit its
         // window's focus widget; only a move inside the window ends editing.
-        if (watched == edit && event->type() == QEvent::FocusOut && typed && focusMovedOn())
-            runGuarded([this] { end(); });
+        if (watched == edit && event->type() == QEvent::FocusOut)
+            runGuarded([this] { focusLeft(); });
         // Hidden with its page, it may stay the focus widget of a window that
         // is not active; nobody types in it, and the fill that shows the page
         // again sets its text. Nothing stored is read here: the window hides
@@ -62,13 +62,18 @@ private:
 
     bool hasWindowFocus() const { return edit->window()->focusWidget() == edit; }
 
-    // Another widget of the window has the focus now. A focus cleared to
-    // none is no move: the window does so while it is being destroyed, when
-    // nothing stored may be read any more.
-    bool focusMovedOn() const
+    // The window's focus widget is no longer this edit: typing in it is
+    // over. A focus cleared to none shows nothing: the window does so while
+    // it is being destroyed, when nothing stored may be read any more, and
+    // the fill that gives the edit its next text sets it.
+    void focusLeft()
     {
-        const QWidget *now = edit->window()->focusWidget();
-        return now && now != edit;
+        if (!typed || hasWindowFocus())
+            return;
+        if (edit->window()->focusWidget())
+            end();
+        else
+            stopTyping();
     }
 
     void userChangedText()
@@ -84,10 +89,7 @@ private:
         // focus event (a click into it with no window focused), but the
         // window still tells that its focus object changed.
         if (QWindow *window = edit->window()->windowHandle())
-            windowFocus = connect(window, &QWindow::focusObjectChanged, this, guarded([this] {
-                                      if (typed && focusMovedOn())
-                                          end();
-                                  }));
+            windowFocus = connect(window, &QWindow::focusObjectChanged, this, guarded([this] { focusLeft(); }));
     }
 
     void afterHandler()

@@ -108,7 +108,7 @@ int ledBase(TFormMain &w)
 }
 
 // One number edit of a page and where its value lives.
-struct EditSpec {
+struct WatchedEdit {
     const char *name;
     std::function<QLineEdit *(TFormMain &)> edit;
     std::function<int(TFormMain &)> stored;                    // what the page now stores for it
@@ -143,10 +143,10 @@ using ButtonOf = std::function<QAbstractButton *(TFormMain &)>;
 
 // A page kind: a random image of its variant, its edits, the radios and
 // buttons that refill it, and its apply button (the save asks about it).
-struct PageSpec {
+struct PageKind {
     const char *name;
     std::function<HexBuilder(std::mt19937 &)> image;
-    std::vector<EditSpec> edits;
+    std::vector<WatchedEdit> edits;
     std::vector<ButtonOf> buttons;
     std::function<QPushButton *(TFormMain &)> apply;
 };
@@ -173,10 +173,10 @@ std::vector<ButtonOf> eachOf(int count, std::function<std::vector<QAbstractButto
     return buttons;
 }
 
-PageSpec servoPage(const char *name, int variant)
+PageKind servoPage(const char *name, int variant)
 {
     auto morv = [](TFormMain &w) -> TFrameMorv & { return *w.FrameMorv1; };
-    PageSpec page{name, [variant](std::mt19937 &rng) { return randomServo(variant, rng); }, {}, {}, {}};
+    PageKind page{name, [variant](std::mt19937 &rng) { return randomServo(variant, rng); }, {}, {}, {}};
     page.edits = {
         {"servo count", [=](TFormMain &w) { return morv(w).edt_Anzahl; },
          [=](TFormMain &w) { return morv(w).selectedRecord().count(); },
@@ -203,29 +203,29 @@ PageSpec servoPage(const char *name, int variant)
 // An edit of a blink page: an entry of the working copy's selected block,
 // which the file holds in the low byte of program word 0x300 + block base
 // + entry.
-EditSpec tableEdit(const char *name, std::function<QLineEdit *(TFormMain &)> edit,
+WatchedEdit tableEdit(const char *name, std::function<QLineEdit *(TFormMain &)> edit,
                    std::function<int(TFormMain &, int)> table, std::function<int(TFormMain &)> base, int entry,
                    std::function<platform::UpDown *(TFormMain &)> arrows, int arrowMax, int storeMax)
 {
-    EditSpec spec;
-    spec.name = name;
-    spec.edit = std::move(edit);
-    spec.stored = [table, base, entry](TFormMain &w) { return table(w, base(w) + entry); };
-    spec.saved = [base, entry](const WrittenHex &h, TFormMain &w) { return lowByte(h, 0x300 + base(w) + entry); };
-    spec.arrows = std::move(arrows);
-    spec.arrowMin = 1;
-    spec.arrowMax = arrowMax;
-    spec.storeMin = 1;
-    spec.storeMax = storeMax;
-    spec.workingCopy = true;
-    return spec;
+    WatchedEdit watched;
+    watched.name = name;
+    watched.edit = std::move(edit);
+    watched.stored = [table, base, entry](TFormMain &w) { return table(w, base(w) + entry); };
+    watched.saved = [base, entry](const WrittenHex &h, TFormMain &w) { return lowByte(h, 0x300 + base(w) + entry); };
+    watched.arrows = std::move(arrows);
+    watched.arrowMin = 1;
+    watched.arrowMax = arrowMax;
+    watched.storeMin = 1;
+    watched.storeMax = storeMax;
+    watched.workingCopy = true;
+    return watched;
 }
 
-PageSpec blinkPage()
+PageKind blinkPage()
 {
     auto blink = [](TFormMain &w) -> TFrameBlinkmuster & { return *w.FrameBlinkmuster1; };
     auto table = [=](TFormMain &w, int entry) { return blink(w).BlinkTable[entry]; };
-    PageSpec page{"4-output blink",
+    PageKind page{"4-output blink",
                   [](std::mt19937 &rng) {
                       blinkfixtures::Table table = blinkfixtures::sampleTable();
                       for (int b = 0; b < 4; ++b) {
@@ -252,11 +252,11 @@ PageSpec blinkPage()
     return page;
 }
 
-PageSpec ledBlinkPage()
+PageKind ledBlinkPage()
 {
     auto led = [](TFormMain &w) -> TFrameBlinkmuster_led & { return *w.FrameBlinkmuster_led1; };
     auto table = [=](TFormMain &w, int entry) { return led(w).BlinkTable[entry]; };
-    PageSpec page{"10-output blink 0xDD",
+    PageKind page{"10-output blink 0xDD",
                   [](std::mt19937 &rng) {
                       LedBlinkImage image(0xDD);
                       for (int a = 1; a <= 4; ++a)
@@ -284,26 +284,26 @@ PageSpec ledBlinkPage()
 }
 
 // Rows of a page written into the EEPROM at once: (edit index, EEPROM byte).
-std::vector<EditSpec> eepromRows(const char *name, std::function<QLineEdit *(TFormMain &, int)> edit,
+std::vector<WatchedEdit> eepromRows(const char *name, std::function<QLineEdit *(TFormMain &, int)> edit,
                                  std::vector<std::pair<int, int>> rows, int rangeMin, int rangeMax)
 {
-    std::vector<EditSpec> edits;
+    std::vector<WatchedEdit> edits;
     for (const auto &[row, address] : rows) {
-        EditSpec spec;
-        spec.name = name;
-        spec.edit = [edit, row = row](TFormMain &w) { return edit(w, row); };
-        spec.stored = [address = address](TFormMain &w) { return eeValue(w, address); };
-        spec.saved = [address = address](const WrittenHex &h, TFormMain &) { return h.ee(address); };
-        spec.rangeMin = rangeMin;
-        spec.rangeMax = rangeMax;
-        edits.push_back(spec);
+        WatchedEdit watched;
+        watched.name = name;
+        watched.edit = [edit, row = row](TFormMain &w) { return edit(w, row); };
+        watched.stored = [address = address](TFormMain &w) { return eeValue(w, address); };
+        watched.saved = [address = address](const WrittenHex &h, TFormMain &) { return h.ee(address); };
+        watched.rangeMin = rangeMin;
+        watched.rangeMax = rangeMax;
+        edits.push_back(watched);
     }
     return edits;
 }
 
-PageSpec cvPage()
+PageKind cvPage()
 {
-    PageSpec page{"CV list",
+    PageKind page{"CV list",
                   [](std::mt19937 &rng) {
                       return variantImage(0x4400)
                           .eeprom(0x60, static_cast<std::uint8_t>(pick(rng, 0, 255)))
@@ -317,9 +317,9 @@ PageSpec cvPage()
     return page;
 }
 
-PageSpec extrasPage(const char *name, int variant, std::vector<std::pair<int, int>> rows, int modes)
+PageKind extrasPage(const char *name, int variant, std::vector<std::pair<int, int>> rows, int modes)
 {
-    PageSpec page{name,
+    PageKind page{name,
                   [variant, rows](std::mt19937 &rng) {
                       HexBuilder hex = variantImage(variant);
                       for (const auto &[row, address] : rows)
@@ -335,9 +335,9 @@ PageSpec extrasPage(const char *name, int variant, std::vector<std::pair<int, in
     return page;
 }
 
-const std::vector<PageSpec> &pages()
+const std::vector<PageKind> &pages()
 {
-    static const std::vector<PageSpec> all{
+    static const std::vector<PageKind> all{
         servoPage("servo 0x1D2", 0x1D2),
         servoPage("servo 0xD3", 0xD3),
         blinkPage(),
@@ -450,8 +450,8 @@ protected:
 
     void walk()
     {
-        const PageSpec &page = pages()[GetParam().page];
-        spec = &page;
+        const PageKind &page = pages()[GetParam().page];
+        kind = &page;
         rng.seed(GetParam().seed);
         loadShown(page.image(rng));
         observeFocus();
@@ -504,27 +504,27 @@ private:
         return saveFile();
     }
 
-    std::vector<const EditSpec *> shownEdits() const
+    std::vector<const WatchedEdit *> shownEdits() const
     {
-        std::vector<const EditSpec *> shown;
-        for (const EditSpec &e : spec->edits)
+        std::vector<const WatchedEdit *> shown;
+        for (const WatchedEdit &e : kind->edits)
             if (!e.edit(*window)->isHidden())
                 shown.push_back(&e);
         return shown;
     }
-    const EditSpec *specOf(const QWidget *widget) const
+    const WatchedEdit *watchedOf(const QWidget *widget) const
     {
-        for (const EditSpec *e : shownEdits())
+        for (const WatchedEdit *e : shownEdits())
             if (e->edit(*window) == widget)
                 return e;
         return nullptr;
     }
-    const EditSpec *randomEdit()
+    const WatchedEdit *randomEdit()
     {
-        const std::vector<const EditSpec *> shown = shownEdits();
+        const std::vector<const WatchedEdit *> shown = shownEdits();
         return shown[pick(rng, 0, static_cast<int>(shown.size()) - 1)];
     }
-    static std::string nameOf(const EditSpec *e) { return e->name; }
+    static std::string nameOf(const WatchedEdit *e) { return e->name; }
 
     // The rule's own terms: typing ends when the window's focus widget
     // becomes another one, by whatever means.
@@ -549,7 +549,7 @@ private:
     {
         std::string description;
         ensureActive(description);
-        const EditSpec *e = specOf(focus);
+        const WatchedEdit *e = watchedOf(focus);
         if (!e) {
             e = randomEdit();
             description += clickEdit(e) + ", ";
@@ -594,7 +594,7 @@ private:
     {
         std::string description;
         ensureActive(description);
-        const EditSpec *e = specOf(focus);
+        const WatchedEdit *e = watchedOf(focus);
         if (!e)
             return "";
         const bool enter = pick(rng, 0, 1) == 1;
@@ -609,7 +609,7 @@ private:
         std::string description;
         ensureActive(description);
         QWidget *target = window->focusWidget() ? window->focusWidget() : window.get();
-        const EditSpec *from = specOf(target);
+        const WatchedEdit *from = watchedOf(target);
         QTest::keyClick(target, Qt::Key_Tab);
         observeFocus();
         if (from) {
@@ -618,7 +618,7 @@ private:
         return description + "Tab" + (from ? std::string(" from ") + from->name : std::string());
     }
 
-    std::string clickEdit(const EditSpec *e)
+    std::string clickEdit(const WatchedEdit *e)
     {
         QLineEdit *edit = e->edit(*window);
         const bool same = focus == edit;
@@ -637,9 +637,9 @@ private:
 
     std::string clickButton()
     {
-        if (spec->buttons.empty())
+        if (kind->buttons.empty())
             return "";
-        QAbstractButton *button = spec->buttons[pick(rng, 0, static_cast<int>(spec->buttons.size()) - 1)](*window);
+        QAbstractButton *button = kind->buttons[pick(rng, 0, static_cast<int>(kind->buttons.size()) - 1)](*window);
         QTest::mouseClick(button, Qt::LeftButton);
         observeFocus();
         return "click " + button->objectName().toStdString();
@@ -647,7 +647,7 @@ private:
 
     // A click on an arrow stores its step; the edit then shows what is
     // stored, and editing in it ends.
-    std::string arrowClick(const EditSpec *e)
+    std::string arrowClick(const WatchedEdit *e)
     {
         QLineEdit *edit = e->edit(*window);
         platform::UpDown *arrows = e->arrows(*window);
@@ -665,15 +665,15 @@ private:
     }
     std::string ownArrow()
     {
-        const EditSpec *e = specOf(focus);
+        const WatchedEdit *e = watchedOf(focus);
         if (!e || !e->arrows)
             return "";
         return arrowClick(e);
     }
     std::string otherArrow()
     {
-        std::vector<const EditSpec *> others;
-        for (const EditSpec *e : shownEdits())
+        std::vector<const WatchedEdit *> others;
+        for (const WatchedEdit *e : shownEdits())
             if (e->arrows && e->edit(*window) != focus)
                 others.push_back(e);
         if (others.empty())
@@ -683,13 +683,13 @@ private:
 
     std::string dropOnEdit()
     {
-        std::vector<const EditSpec *> others;
-        for (const EditSpec *e : shownEdits())
+        std::vector<const WatchedEdit *> others;
+        for (const WatchedEdit *e : shownEdits())
             if (e->edit(*window) != focus)
                 others.push_back(e);
         if (others.empty())
             return "";
-        const EditSpec *e = others[pick(rng, 0, static_cast<int>(others.size()) - 1)];
+        const WatchedEdit *e = others[pick(rng, 0, static_cast<int>(others.size()) - 1)];
         QLineEdit *edit = e->edit(*window);
         const QString digit = QString::number(pick(rng, 0, 9));
         if (e->warns(digit + edit->text())) {
@@ -726,7 +726,7 @@ private:
     }
     std::string loadThroughButton()
     {
-        loadByButton(spec->image(rng));
+        loadByButton(kind->image(rng));
         observeFocus();
         return "HEX laden";
     }
@@ -736,7 +736,7 @@ private:
     {
         if (QApplication::activeWindow() != window.get())
             return "";
-        loadShown(spec->image(rng));
+        loadShown(kind->image(rng));
         observeFocus();
         return "file loaded";
     }
@@ -744,12 +744,12 @@ private:
     {
         if (typing)
             return "";
-        QPushButton *apply = spec->apply ? spec->apply(*window) : nullptr;
+        QPushButton *apply = kind->apply ? kind->apply(*window) : nullptr;
         const bool asks = apply && apply->isEnabled();
         boxes += asks ? 1 : 0; // the question about the unapplied edits
         const WrittenHex hex = save(asks);
         observeFocus();
-        for (const EditSpec *e : shownEdits()) {
+        for (const WatchedEdit *e : shownEdits()) {
             if (asks || !e->workingCopy) {
                 EXPECT_EQ(e->saved(hex, *window), e->stored(*window)) << e->name << " saved";
             }
@@ -759,7 +759,7 @@ private:
 
     void check(const std::string &after)
     {
-        for (const EditSpec *e : shownEdits()) {
+        for (const WatchedEdit *e : shownEdits()) {
             QLineEdit *edit = e->edit(*window);
             if (typing && edit == focus) {
                 EXPECT_EQ(edit->text().toStdString(), typed.text.toStdString()) << e->name << " while typing, after " << after;
@@ -773,7 +773,7 @@ private:
         EXPECT_EQ(static_cast<int>(dialogs.messages().size()), boxes) << "warning boxes";
     }
 
-    const PageSpec *spec = nullptr;
+    const PageKind *kind = nullptr;
     std::mt19937 rng;
     QWidget *focus = nullptr;
     bool typing = false;

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 
 #include <functional>
@@ -285,8 +286,30 @@ TEST_F(Typing, AnEditHiddenWithItsPageShowsTheNextImage)
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     load(variantImage(0x69).eeprom(0x20, 40));
-    ASSERT_TRUE(count->isHidden() || !count->isVisible());
+    ASSERT_FALSE(count->isVisible());
     load(servoImage(0xD3, 7, 5).build());
     EXPECT_EQ(count->text(), "7");
     EXPECT_EQ(romLow(*window, 0x500 + 101), 7);
+}
+
+// The focus cleared to none (the program's doing; the window does so when it
+// is destroyed) ends the typing without a focus widget to move to: once the
+// user is back in the edit without typing, a fill shows what is stored.
+TEST_F(Typing, AFocusClearedToNoneEndsTheTyping)
+{
+    load(servoImage(0xD3, 20, 5).build());
+    TFrameMorv &servo = *window->FrameMorv1;
+    focus(servo.edt_Anzahl);
+    keys(servo.edt_Anzahl, {type("0")});
+    ASSERT_EQ(servo.edt_Anzahl->text(), "200");
+    servo.edt_Anzahl->clearFocus();
+    ASSERT_EQ(window->focusWidget(), nullptr);
+    QTest::mouseClick(servo.edt_Anzahl, Qt::LeftButton);
+    ASSERT_EQ(window->focusWidget(), servo.edt_Anzahl);
+    // The stretch's up arrow: 5 becomes 6, and the page fills the count.
+    for (QToolButton *arrow : servo.UpDown2->findChildren<QToolButton *>())
+        if (arrow->arrowType() == Qt::UpArrow)
+            QTest::mouseClick(arrow, Qt::LeftButton);
+    EXPECT_EQ(servo.edt_stretch->text(), "6");
+    EXPECT_EQ(servo.edt_Anzahl->text(), "100");
 }
